@@ -448,11 +448,14 @@ std::ostream& operator<<(std::ostream& os, const Variant& value)
         return os << "(\"" << value.oleStr_.toStdString() << "\")";
     case varDate: {
         AnsiString text;
-        if (DateText(value.double_, text))
-            return os << '(' << text << ')';
-        return os << '(' << FloatText(value.double_, false) << ')';
+        if (!DateText(value.double_, text))
+            text = FloatText(value.double_, false);
+        return os << '(' << text.bytes() << ')';
     }
+    case varString:
+        return os << '(' << value.string_ << ')';
     default:
-        return os << '(' << value.ToAnsiString() << ')';
+        // Numbers and Booleans: plain ASCII.
+        return os << '(' << value.ToAnsiString().bytes() << ')';
     }
 }

@@ -1,8 +1,6 @@
 #include "DfmBinaryProperty.h"
 
-#include <QList>
-
-#include <stdexcept>
+#include "rtl/EReadError.h"
 
 namespace {
 
@@ -22,9 +20,9 @@ int indentOf(const QByteArray &line)
     return n;
 }
 
-std::runtime_error error(const QString &object, const QString &property, const QString &what)
+EReadError error(const QString &object, const QString &property, const QString &what)
 {
-    return std::runtime_error(QStringLiteral("form text, %1.%2: %3").arg(object, property, what).toStdString());
+    return EReadError(AnsiString::FromUnicode(QStringLiteral("form text, %1.%2: %3").arg(object, property, what)));
 }
 
 bool opensObject(const QByteArray &trimmed, const QByteArray &name)

@@ -7,7 +7,7 @@
 // form, leaving every other byte of the text as it was. The rewritten block is in the canonical
 // style of the form dump: 64 upper-case hex digits per line, indented two more than the property,
 // the closing brace right after the last pair.
-// Every failure throws std::runtime_error naming the object and property; the text is not changed.
+// Every failure throws EReadError naming the object and property; the text is not changed.
 class DfmBinaryProperty
 {
 public:

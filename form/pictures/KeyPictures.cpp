@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QtEndian>
 
-#include <stdexcept>
+#include "rtl/Exception.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ QImage KeyPictures::draw(const QString &key, State state)
     else if (key == "sbtLimpar")
         drawing = drawEraser;
     else
-        throw std::invalid_argument("no picture for key '" + key.toStdString() + "'");
+        throw Exception(AnsiString::FromUnicode("no picture for key '" + key + "'"));
 
     QImage image(Size, Size, QImage::Format_RGB32);
     image.fill(ground(state));

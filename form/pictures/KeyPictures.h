@@ -24,7 +24,7 @@ public:
     // The key's fill behind the drawing: (128,128,128) enabled, (204,204,204) disabled.
     static QRgb ground(State state);
 
-    // The drawing as a Size x Size RGB32 image. Throws std::invalid_argument for a key not in keys().
+    // The drawing as a Size x Size RGB32 image. Throws Exception for a key not in keys().
     static QImage draw(const QString &key, State state);
 
     // The property's bytes: the BMP file's size as 4 bytes little-endian, then the BMP file.

@@ -3,6 +3,7 @@
 
 #include "DfmBinaryProperty.h"
 #include "KeyPictures.h"
+#include "rtl/Exception.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -26,7 +27,7 @@ void update(const QString &path)
 {
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read " + path.toStdString() + ": " + in.errorString().toStdString());
+        throw Exception(AnsiString::FromUnicode("cannot read " + path + ": " + in.errorString()));
     QByteArray text = in.readAll();
     in.close();
 
@@ -38,7 +39,7 @@ void update(const QString &path)
 
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
-        throw std::runtime_error("cannot write " + path.toStdString() + ": " + out.errorString().toStdString());
+        throw Exception(AnsiString::FromUnicode("cannot write " + path + ": " + out.errorString()));
 }
 
 void previews(const QString &dir, int scale)
@@ -48,7 +49,7 @@ void previews(const QString &dir, int scale)
             const QString name = dir + '/' + key + '.' + KeyPictures::property(state).section('.', 0, 0) + ".png";
             const QImage image = KeyPictures::draw(key, state);
             if (!image.scaled(image.size() * scale).save(name))
-                throw std::runtime_error("cannot write " + name.toStdString());
+                throw Exception(AnsiString::FromUnicode("cannot write " + name));
         }
 }
 

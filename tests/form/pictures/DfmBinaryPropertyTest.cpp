@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include "rtl/EReadError.h"
 
 namespace {
 
@@ -90,8 +90,8 @@ TEST(DfmBinaryProperty, MalformedOrMissingBlocksAreErrors)
         {"object never ends", "object a: T\n  Left = 1\n", "a", "Glyph.Data"},
     };
     for (const Row &row : rows) {
-        EXPECT_THROW(DfmBinaryProperty::read(row.text, row.object, row.property), std::runtime_error) << row.why;
-        EXPECT_THROW(DfmBinaryProperty::replace(row.text, row.object, row.property, "\x01"), std::runtime_error)
+        EXPECT_THROW(DfmBinaryProperty::read(row.text, row.object, row.property), EReadError) << row.why;
+        EXPECT_THROW(DfmBinaryProperty::replace(row.text, row.object, row.property, "\x01"), EReadError)
             << row.why;
     }
 }
@@ -101,7 +101,7 @@ TEST(DfmBinaryProperty, ErrorNamesObjectAndProperty)
     try {
         DfmBinaryProperty::read(Form, "btnB", "Glyph.Data");
         FAIL() << "no error";
-    } catch (const std::runtime_error &e) {
+    } catch (const EReadError &e) {
         EXPECT_NE(std::string(e.what()).find("btnB.Glyph.Data"), std::string::npos) << e.what();
     }
 }

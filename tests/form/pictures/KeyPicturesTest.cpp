@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <stdexcept>
+#include "rtl/Exception.h"
 
 namespace {
 
@@ -214,6 +214,6 @@ TEST(KeyPictures, EraserRestsOnABaseLineAcrossItsFoot)
 
 TEST(KeyPictures, UnknownKeyIsRefused)
 {
-    EXPECT_THROW(KeyPictures::draw("sbtEnter", State::Enabled), std::invalid_argument);
-    EXPECT_THROW(KeyPictures::glyphData("", State::Disabled), std::invalid_argument);
+    EXPECT_THROW(KeyPictures::draw("sbtEnter", State::Enabled), Exception);
+    EXPECT_THROW(KeyPictures::glyphData("", State::Disabled), Exception);
 }

@@ -98,6 +98,15 @@ TEST_P(EveryPicture, GlyphDataIsASizePrefixed34By34BitmapWithoutAlpha)
         ASSERT_EQ(bmp[i], 0) << "pixel byte " << i << " carries alpha";
 }
 
+TEST_P(EveryPicture, DecodesWithQtBackToTheDrawing)
+{
+    const QByteArray bmp = KeyPictures::glyphData(GetParam().key, GetParam().state).mid(4);
+    const QImage decoded = QImage::fromData(bmp, "BMP");
+    ASSERT_FALSE(decoded.isNull());
+    EXPECT_FALSE(decoded.hasAlphaChannel());
+    EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), KeyPictures::draw(GetParam().key, GetParam().state));
+}
+
 TEST_P(EveryPicture, IsAWhiteLineDrawingOnTheKeyFill)
 {
     const State state = GetParam().state;

@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <ostream>
 #include <stdexcept>
@@ -155,10 +156,14 @@ Variant::Variant(const Variant& other) : type_(other.type_), int64_(0)
         if (IsArray())
             array_ = new ArrayData(*other.array_);
         else
-            int64_ = other.int64_; // covers every scalar member
+            CopyScalar(other);
         break;
     }
 }
+
+// Every scalar member fits in the first eight bytes; copying them as bytes
+// needs no switch and never reads a member that is not the active one.
+void Variant::CopyScalar(const Variant& other) noexcept { std::memcpy(&int64_, &other.int64_, sizeof int64_); }
 
 void Variant::MoveFrom(Variant& other) noexcept
 {
@@ -176,7 +181,7 @@ void Variant::MoveFrom(Variant& other) noexcept
         if (IsArray())
             array_ = other.array_;
         else
-            int64_ = other.int64_;
+            CopyScalar(other);
         break;
     }
     other.type_ = varEmpty;

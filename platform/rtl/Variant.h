@@ -156,6 +156,7 @@ private:
     void Release() noexcept;
     // Takes other's value into this (raw) object and leaves other Empty.
     void MoveFrom(Variant& other) noexcept;
+    void CopyScalar(const Variant& other) noexcept;
     const ArrayData& Array() const;
     [[noreturn]] void CastError(TVarType target) const;
     [[noreturn]] void OverflowError(TVarType target) const;

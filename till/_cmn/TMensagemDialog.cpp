@@ -1,0 +1,207 @@
+#include "TMensagemDialog.h"
+
+#include <string>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "host/TBlendedBitBtn.h"
+#include "rtl/SysUtils.h"
+#include "vcl/EventGuard.h"
+#include "vcl/VclErrors.h"
+
+namespace {
+// The capture form's look: its edge colour, and its keys' grey and white.
+const QColor kEdge(0xCC, 0x5B, 0x2C);
+constexpr TColor kKeyGrey = 0x808080;
+constexpr int kEdgeWidth = 2;
+constexpr int kWidth = 560;
+constexpr int kKeyWidth = 150;
+constexpr int kKeyHeight = 56;
+
+QPixmap KindIcon(TTipoMsg kind) {
+  QColor color(0x2C, 0x6E, 0xCC);
+  QString symbol = QStringLiteral("i");
+  switch (kind) {
+    case tmPergunta: symbol = QStringLiteral("?"); break;
+    case tmAviso: color = QColor(0xE0, 0xA0, 0x00); symbol = QStringLiteral("!"); break;
+    case tmErro: color = kEdge; symbol = QString(QChar(0x00D7)); break;
+    default: break;
+  }
+  QPixmap pixmap(56, 56);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(color);
+  p.drawEllipse(QRectF(2, 2, 52, 52));
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(34);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(Qt::white);
+  p.drawText(QRectF(0, 0, 56, 56), Qt::AlignCenter, symbol);
+  return pixmap;
+}
+
+QLabel* TextLabel(QWidget* parent, const char* name, const AnsiString& text, int pixels, bool bold, QColor color) {
+  auto* label = new QLabel(text.ToUnicode(), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, color);
+  label->setPalette(palette);
+  label->setVisible(!text.IsEmpty());
+  return label;
+}
+}  // namespace
+
+bool TMensagemDialog::Run(const MensagemArgs& args) {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+    throw EInvalidOperation(AnsiString::FromUtf8("Não há aplicação para exibir a mensagem"));
+  TMensagemDialog dialog(args);
+  dialog.PlaceOnScreen();
+  if (SameText(args.Bipe, "S")) QApplication::beep();
+  dialog.exec();
+  return dialog.answer_;
+}
+
+TMensagemDialog::TMensagemDialog(const MensagemArgs& args)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
+  setObjectName(QStringLiteral("dlgMensagem"));
+  setModal(true);
+  setFixedWidth(kWidth);
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(28, 24, 28, 24);
+  column->setSpacing(16);
+  column->addWidget(TextLabel(this, "lblTitulo", args.Titulo, 18, true, Qt::black));
+
+  auto* body = new QHBoxLayout;
+  body->setSpacing(20);
+  auto* icon = new QLabel(this);
+  icon->setObjectName(QStringLiteral("imgTipo"));
+  icon->setPixmap(KindIcon(args.Tipo));
+  icon->setAlignment(Qt::AlignTop);
+  body->addWidget(icon, 0, Qt::AlignTop);
+  auto* text = new QVBoxLayout;
+  text->setSpacing(8);
+  text->addWidget(TextLabel(this, "lblTexto", args.Texto, 21, false, Qt::black));
+  text->addWidget(TextLabel(this, "lblDetalhe", args.Detalhe, 16, false, QColor(128, 128, 128)));
+  body->addLayout(text, 1);
+  column->addLayout(body);
+  column->addStretch(1);
+
+  auto* keys = new QHBoxLayout;
+  keys->setSpacing(12);
+  keys->addStretch(1);
+  if (SameText(args.SimNao, "S") || args.Tipo == tmPergunta) {
+    defaultAnswer_ = !SameText(args.Padrao, "N");
+    cancelAnswer_ = false;
+    TBlendedBitBtn* sim = AddKey("btnSim", "Sim", true);
+    TBlendedBitBtn* nao = AddKey("btnNao", "Não", false);
+    keys->addWidget(sim);
+    keys->addWidget(nao);
+    defaultKey_ = defaultAnswer_ ? sim : nao;
+  } else {
+    defaultKey_ = AddKey("btnOK", "OK", true);
+    keys->addWidget(defaultKey_);
+  }
+  keys->addStretch(1);
+  column->addLayout(keys);
+  setMinimumHeight(240);
+
+  answer_ = defaultAnswer_;
+  remaining_ = args.Tempo;
+  if (remaining_ > 0) {
+    defaultCaption_ = defaultKey_->Caption();
+    ShowCountdown();
+    countdown_.setInterval(1000);
+    connect(&countdown_, &QTimer::timeout, this, [this] { GuardedCall([this] { Tick(); }); });
+    countdown_.start();
+  }
+}
+
+TBlendedBitBtn* TMensagemDialog::AddKey(const char* name, const char* caption, bool answer) {
+  auto* key = new TBlendedBitBtn(nullptr);
+  key->setParent(this);
+  key->setObjectName(QString::fromLatin1(name));
+  key->SetName(AnsiString(name));
+  key->setFixedSize(kKeyWidth, kKeyHeight);
+  key->SetCaption(AnsiString::FromUtf8(caption));
+  key->SetParentFont(false);
+  key->Font()->SetName("Arial");
+  key->Font()->SetHeight(-21);
+  key->Font()->SetColor(clWhite);
+  key->Brush()->SetColor(kKeyGrey);
+  key->Pen()->SetStyle(Vcl::psClear);
+  key->SetShape(Vcl::stRoundRect);
+  key->SetDownColor(clWindowText);
+  key->SetDownFontColor(clWindow);
+  key->OnClick = [this, answer](TObject*) { Answer(answer); };
+  return key;
+}
+
+void TMensagemDialog::Answer(bool answer) {
+  answer_ = answer;
+  countdown_.stop();
+  done(QDialog::Accepted);
+}
+
+void TMensagemDialog::Tick() {
+  if (--remaining_ <= 0)
+    Answer(defaultAnswer_);
+  else
+    ShowCountdown();
+}
+
+void TMensagemDialog::ShowCountdown() {
+  defaultKey_->SetCaption(defaultCaption_ + AnsiString((" (" + std::to_string(remaining_) + ")").c_str()));
+}
+
+void TMensagemDialog::keyPressEvent(QKeyEvent* e) {
+  GuardedCall([&] {
+    e->accept();
+    // A held key's repeats must not answer a dialog that opened under it.
+    if (e->isAutoRepeat()) return;
+    switch (e->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter: Answer(defaultAnswer_); break;
+      case Qt::Key_Escape: Answer(cancelAnswer_); break;
+      default: break;
+    }
+  });
+}
+
+void TMensagemDialog::reject() {
+  // The window system's close request counts as Esc.
+  Answer(cancelAnswer_);
+}
+
+void TMensagemDialog::paintEvent(QPaintEvent*) {
+  GuardedCall([&] {
+    QPainter p(this);
+    p.fillRect(rect(), kEdge);
+    p.fillRect(rect().adjusted(kEdgeWidth, kEdgeWidth, -kEdgeWidth, -kEdgeWidth), Qt::white);
+  });
+}
+
+void TMensagemDialog::PlaceOnScreen() {
+  adjustSize();
+  QRect area;
+  if (QWidget* active = QApplication::activeWindow())
+    area = active->frameGeometry();
+  else if (QScreen* screen = QGuiApplication::primaryScreen())
+    area = screen->availableGeometry();
+  if (area.isValid()) move(area.center() - rect().center());
+}

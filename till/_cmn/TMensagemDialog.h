@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+
+#include "MensagemArgs.h"
+#include "rtl/AnsiString.h"
+
+class QKeyEvent;
+class QPaintEvent;
+class TBlendedBitBtn;
+
+// Mensagem's built-in dialog: a borderless, touch-sized white panel with the
+// capture form's orange-red edge and grey rounded keys. Enter presses the
+// default key, Esc "Não" or "OK"; a time closes it with the default answer,
+// counting down on the default key.
+class TMensagemDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // Shows the dialog modally and returns its answer. EInvalidOperation when
+  // there is no QApplication to show it with.
+  static bool Run(const MensagemArgs& args);
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void reject() override;
+
+ private:
+  explicit TMensagemDialog(const MensagemArgs& args);
+  TBlendedBitBtn* AddKey(const char* name, const char* caption, bool answer);
+  void Answer(bool answer);
+  void Tick();
+  void ShowCountdown();
+  void PlaceOnScreen();
+
+  bool answer_ = true;
+  bool defaultAnswer_ = true;
+  bool cancelAnswer_ = true;
+  TBlendedBitBtn* defaultKey_ = nullptr;
+  AnsiString defaultCaption_;
+  int remaining_ = 0;
+  QTimer countdown_;
+};

@@ -1,0 +1,22 @@
+#include "host/TMessages.h"
+
+#include "HostCatalogue.h"
+#include "vcl/ClassRegistry.h"
+
+namespace {
+TComponentClassRegistration<TMessages> registration;
+}
+
+TMessages::TMessages(TComponent* owner) : QObject(nullptr), TComponent(owner) {}
+
+AnsiString TMessages::Msg(const AnsiString& Key) const {
+  const std::string& key = Key.bytes();
+  for (const AnsiString& line : messages_.Items()) {
+    const std::string& bytes = line.bytes();
+    const auto bar = bytes.find('|');
+    if (bar == key.size() && bytes.compare(0, bar, key) == 0) return AnsiString(bytes.substr(bar + 1));
+  }
+  AnsiString text;
+  if (HostCatalogueText(Key, text)) return text;
+  return Key;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include "AviFrames.h"
+
+// The host's busy indicator: a borderless panel over the capture form's
+// place with the indicator text and the package's SHOWAVI animation.
+class BusyIndicator : public QWidget {
+  Q_OBJECT
+ public:
+  BusyIndicator(void* package, QWidget* form, const QString& text);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  AviFrames animation_;
+  size_t frame_ = 0;
+  QString text_;
+  QTimer timer_;
+};

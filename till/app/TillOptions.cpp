@@ -1,0 +1,136 @@
+#include "TillOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace {
+std::vector<Variant> DefaultParams(int count) {
+  std::vector<Variant> p(static_cast<size_t>(count));
+  auto set = [&](int i, Variant v) {
+    if (i < count) p[static_cast<size_t>(i)] = std::move(v);
+  };
+  set(0, Variant(AnsiString::FromUtf8("Identificação do cliente")));
+  set(7, Variant(AnsiString("N")));
+  for (int i = 8; i <= 10; ++i) set(i, Variant(int32_t{0}));
+  set(11, Variant(AnsiString("F")));
+  for (int i = 12; i <= 16; ++i) set(i, Variant(AnsiString()));
+  return p;
+}
+
+bool ParseInt(const std::string& s, long long& out) {
+  const char* end = s.data() + s.size();
+  auto [ptr, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && ptr == end && !s.empty();
+}
+}  // namespace
+
+std::optional<Variant> ParseParamValue(const std::string& value) {
+  if (value == "null") return Variant::Null();
+  if (value == "empty") return Variant();
+  if (value.rfind("i:", 0) == 0) {
+    long long n = 0;
+    if (!ParseInt(value.substr(2), n) || n < INT32_MIN || n > INT32_MAX) return std::nullopt;
+    return Variant(static_cast<int32_t>(n));
+  }
+  if (value.rfind("d:", 0) == 0) {
+    char* end = nullptr;
+    const std::string number = value.substr(2);
+    const double d = std::strtod(number.c_str(), &end);
+    if (number.empty() || *end != '\0') return std::nullopt;
+    return Variant(d);
+  }
+  if (value == "b:true") return Variant(true);
+  if (value == "b:false") return Variant(false);
+  return Variant(AnsiString::FromUtf8(value));
+}
+
+std::optional<TillOptions> ParseTillOptions(const std::vector<std::string>& args, std::string& error) {
+  TillOptions o;
+  int count = 17;
+  std::vector<std::pair<long long, Variant>> overrides;
+  bool tef = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto next = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--package") {
+      if (!next(o.package)) return std::nullopt;
+    } else if (a == "--params") {
+      long long n = 0;
+      if (!next(v) || !ParseInt(v, n) || n < 0 || n > 1000) {
+        error = error.empty() ? "--params needs a count from 0 to 1000" : error;
+        return std::nullopt;
+      }
+      count = static_cast<int>(n);
+    } else if (a == "--param") {
+      if (!next(v)) return std::nullopt;
+      const auto eq = v.find('=');
+      long long n = 0;
+      if (eq == std::string::npos || !ParseInt(v.substr(0, eq), n) || n < 0) {
+        error = "--param needs N=VALUE";
+        return std::nullopt;
+      }
+      auto value = ParseParamValue(v.substr(eq + 1));
+      if (!value) {
+        error = "--param " + v + ": bad value";
+        return std::nullopt;
+      }
+      overrides.emplace_back(n, *value);
+    } else if (a == "--tef") {
+      tef = true;
+    } else if (a == "--keys") {
+      if (!next(v)) return std::nullopt;
+      o.keys = v;
+    } else if (a == "--answer") {
+      if (!next(v) || (v != "yes" && v != "no")) {
+        error = "--answer takes yes or no";
+        return std::nullopt;
+      }
+      o.answerYes = v == "yes";
+    } else if (a == "--caps-lock") {
+      if (!next(v) || (v != "on" && v != "off")) {
+        error = "--caps-lock takes on or off";
+        return std::nullopt;
+      }
+      o.capsLock = v == "on";
+    } else if (a == "--repeat") {
+      long long n = 0;
+      if (!next(v) || !ParseInt(v, n) || n < 1 || n > 10000000) {
+        error = "--repeat needs a positive count";
+        return std::nullopt;
+      }
+      o.repeat = static_cast<int>(n);
+    } else if (a == "--screenshot") {
+      if (!next(o.screenshot)) return std::nullopt;
+    } else if (a == "--pinpad") {
+      if (!next(v)) return std::nullopt;
+      o.pinpad = v;
+    } else if (a == "--pinpad-error") {
+      if (!next(v)) return std::nullopt;
+      o.pinpadError = v;
+    } else {
+      error = "unknown option " + a;
+      return std::nullopt;
+    }
+  }
+  o.params = DefaultParams(count);
+  if (tef) {
+    if (count > 7) o.params[7] = Variant(AnsiString("S"));
+    if (count > 11) o.params[11] = Variant(AnsiString("T"));
+  }
+  for (auto& [index, value] : overrides) {
+    if (index >= count) {
+      error = "--param " + std::to_string(index) + " is beyond the list of " + std::to_string(count);
+      return std::nullopt;
+    }
+    o.params[static_cast<size_t>(index)] = value;
+  }
+  return o;
+}

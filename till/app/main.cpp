@@ -1,0 +1,156 @@
+// The demo till: a host that loads the capture package with dlopen, fills
+// the host's procedure variables, and calls CriaDadosRuvo as a real till
+// would. Scripted (--keys) it runs without a person; see README.md.
+#include <dlfcn.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "HostServices.h"
+#include "KeyScript.h"
+#include "TillOptions.h"
+#include "TillWindow.h"
+#include "rtl/SysUtils.h"
+#include "vcl/Keyboard.h"
+#include "vcl/TForm.h"
+
+namespace {
+using CriaDadosRuvoFn = void (*)(const Variant*, int, AnsiString&);
+
+std::string DefaultPackagePath() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<const void*>(&DefaultPackagePath), &info) && info.dli_fname) {
+    std::string exe = info.dli_fname;
+    const auto slash = exe.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : exe.substr(0, slash);
+    return dir + "/../lib/Pkg_Mox04526.so";
+  }
+  return "Pkg_Mox04526.so";
+}
+
+// The capture form while it is showing modally, if any.
+TForm* ShowingForm() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* form = dynamic_cast<TForm*>(w); form && form->isVisible() && form->Modal()) return form;
+  return nullptr;
+}
+
+// Feeds the script to the form once it shows, one step per turn of the
+// event loop; what is left when the capture ends is dropped.
+class ScriptDriver {
+ public:
+  ScriptDriver(std::vector<KeyStep> steps, std::string screenshot)
+      : steps_(std::move(steps)), screenshot_(std::move(screenshot)) {}
+
+  void Start() {
+    ++generation_;
+    next_ = 0;
+    shot_ = false;
+    waits_ = 0;
+    Schedule();
+  }
+
+ private:
+  // A step left over from an earlier capture sees a newer generation and stops.
+  void Schedule() {
+    QTimer::singleShot(0, [this, generation = generation_] {
+      if (generation == generation_) Step();
+    });
+  }
+
+  void Step() {
+    TForm* form = ShowingForm();
+    if (!form) {
+      if (++waits_ < 100000) Schedule();
+      return;
+    }
+    waits_ = 0;
+    if (!shot_ && !screenshot_.empty()) {
+      shot_ = true;
+      form->grab().save(QString::fromStdString(screenshot_));
+    }
+    if (next_ < steps_.size()) {
+      DeliverKeyStep(*form, steps_[next_++]);
+      Schedule();
+    } else {
+      // The script ended with the form still open: leave as Exit would.
+      std::fprintf(stderr, "till: script ended with the form open; closing it\n");
+      form->Close();
+    }
+  }
+
+  std::vector<KeyStep> steps_;
+  std::string screenshot_;
+  size_t next_ = 0;
+  bool shot_ = false;
+  int waits_ = 0;
+  unsigned generation_ = 0;
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = ParseTillOptions(args, error);
+  if (!options) {
+    std::fprintf(stderr, "till: %s\n", error.c_str());
+    return 2;
+  }
+  std::vector<KeyStep> steps;
+  if (options->keys) {
+    auto parsed = ParseKeyScript(*options->keys, error);
+    if (!parsed) {
+      std::fprintf(stderr, "till: %s\n", error.c_str());
+      return 2;
+    }
+    steps = std::move(*parsed);
+  }
+  const bool scripted = options->keys.has_value() || options->pinpad.has_value() ||
+                        options->pinpadError.has_value() || (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"));
+  if (scripted && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+  QApplication app(argc, argv);
+  const std::string path = options->package.empty() ? DefaultPackagePath() : options->package;
+  void* package = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!package) {
+    std::fprintf(stderr, "error: dlopen: %s\n", dlerror());
+    return 1;
+  }
+  auto cria = reinterpret_cast<CriaDadosRuvoFn>(dlsym(package, "CriaDadosRuvo"));
+  if (!cria) {
+    std::fprintf(stderr, "error: dlsym: CriaDadosRuvo not found in %s\n", path.c_str());
+    return 1;
+  }
+
+  if (!scripted) {
+    InstallInteractiveHostServices(package);
+    TillWindow window(cria, options->params);
+    window.show();
+    return app.exec();
+  }
+
+  InstallScriptedHostServices(*options);
+  ScriptDriver driver(steps, options->screenshot);
+  for (int i = 0; i < options->repeat; ++i) {
+    if (options->capsLock) SetCapsLockToggle(*options->capsLock);
+    AnsiString retorno;
+    driver.Start();
+    try {
+      cria(options->params.data(), static_cast<int>(options->params.size()) - 1, retorno);
+    } catch (const Exception& e) {
+      std::fprintf(stderr, "error: %s: %s\n", e.ClassName(), e.what());
+      return 1;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "error: std::exception: %s\n", e.what());
+      return 1;
+    }
+    std::printf("%s\n", retorno.ToUtf8().c_str());
+    std::fflush(stdout);
+  }
+  return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// What a host needs to call the capture module, whether it links the
+// package or looks CriaDadosRuvo up by name after dlopen.
+#include "rtl/AnsiString.h"
+#include "rtl/Variant.h"
+
+#define MOX_EXPORT __attribute__((visibility("default")))
+
+class TfrmDadosRuvo;
+
+namespace Cli_Mox04526 {
+
+// The capture form, created on the first call and kept for the module's life.
+MOX_EXPORT extern TfrmDadosRuvo* frmDadosRuvo;
+
+// Captures a customer identifier: a loyalty card number or a CPF/CNPJ.
+// Params: the host's list (at least 17 values; indices 0 and 7 to 16 read),
+// as the address of its first element and the index of its last.
+// Retorno: receives the identifier, or the empty text when none was given.
+// Errors reach the host as the platform's exceptions (derived from
+// Exception); Retorno then keeps the host's value.
+MOX_EXPORT void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno);
+
+}  // namespace Cli_Mox04526
+
+// The same routine under its plain name, for lookup with dlsym.
+extern "C" MOX_EXPORT void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno);

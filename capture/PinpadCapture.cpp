@@ -1,0 +1,66 @@
+#include "capture/PinpadCapture.h"
+
+#include "form/TfrmDadosRuvo.h"
+#include "host/Mensagem.h"
+#include "host/Pkg_Sul00071.h"
+#include "host/Pkg_Sul00072.h"
+#include "rtl/SysUtils.h"
+
+namespace Cli_Mox04526 {
+
+namespace {
+// The status dialog's key, or null where the status shows none.
+const char* StatusKey(int32_t status) {
+  switch (status) {
+    case 1: return "IP_INV";
+    case 2:
+    case 3: return "LOJA_INV";
+    case 6:
+    case 7: return "ERRO_INI";
+    case 8: return "NAO_TEF";
+    case 10: return "NAO_CLISITEF";
+    default: return nullptr;
+  }
+}
+}  // namespace
+
+void CapturaNoFormulario(TfrmDadosRuvo& form, AnsiString& Retorno) {
+  form.ShowModal();
+  Retorno = form.FRetorno;
+}
+
+void CapturaNoPinpad(TfrmDadosRuvo& form, const TCaptureParams& p, Variant& RetornoPinpad, AnsiString& Retorno) {
+  const AnsiString empty;
+  const AnsiString no("N");
+  if (!Mensagem(form.msgPadrao->Msg(AnsiString("INF_CPF")), empty, no, AnsiString("S"), TTipoMsg(1), empty,
+                p.titulo, 0, nullptr)) {
+    CapturaNoFormulario(form, Retorno);
+    return;
+  }
+
+  AtivaProcesso(&form, AnsiString("        ") + form.msgPadrao->Msg(AnsiString("AGUAR_CPF")), p.processo1,
+                p.processo2);
+  DigitaCpfPinpad(p.conexao[0], p.conexao[1], p.conexao[2], p.conexao[3], p.conexao[4], 0, RetornoPinpad);
+  DesativaProcesso();
+  Retorno = RetornoPinpad[2].ToAnsiString();
+
+  // Once the PIN-pad text is stored, any failure while its status is handled
+  // hands the capture to the form instead.
+  bool fallback = false;
+  try {
+    const Variant& status = RetornoPinpad[0];
+    // A status the PIN pad left unset reports nothing, least of all success.
+    if (status.IsEmpty() || status.IsNull())
+      throw EVariantTypeCastError(AnsiString::FromUtf8("O PinPad não informou o status da captura"));
+    if (status == 0) return;
+    if (const char* key = StatusKey(status.ToInt32()))
+      Mensagem(form.msgPadrao->Msg(AnsiString(key)), empty, no, no, TTipoMsg(3), empty, empty,
+               p.avisoStatus != 0 ? 5 : 0, nullptr);
+    CapturaNoFormulario(form, Retorno);
+  } catch (...) {
+    fallback = true;
+  }
+  if (fallback) CapturaNoFormulario(form, Retorno);
+}
+
+}  // namespace Cli_Mox04526

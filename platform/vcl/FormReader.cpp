@@ -1,0 +1,220 @@
+#include "vcl/FormReader.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QMetaEnum>
+#include <QMetaProperty>
+
+#include "dfm/DfmBinary.h"
+#include "dfm/DfmObject.h"
+#include "rtl/SysUtils.h"
+#include "vcl/ClassRegistry.h"
+#include "vcl/Graphics.h"
+#include "vcl/TForm.h"
+#include "vcl/TPersistent.h"
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+  throw EReadError(AnsiString::FromUtf8("Erro ao ler " + where + ": " + what));
+}
+
+QMetaMethod FindHandler(QObject* root, const std::string& name) {
+  const QMetaObject* mo = root->metaObject();
+  for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+    QMetaMethod m = mo->method(i);
+    if (m.methodType() == QMetaMethod::Method && m.access() == QMetaMethod::Public && m.name() == name.c_str())
+      return m;
+  }
+  // Handlers may also be inherited from a form class's ancestors.
+  for (int i = 0; i < mo->methodOffset(); ++i) {
+    QMetaMethod m = mo->method(i);
+    if (m.methodType() == QMetaMethod::Method && m.name() == name.c_str()) return m;
+  }
+  return {};
+}
+
+class Reader {
+ public:
+  explicit Reader(TForm* root) : root_(root) {}
+
+  void ReadRoot(const dfm::DfmObject& object) {
+    if (object.className != root_->metaObject()->className())
+      Fail(object.name, "o recurso é de " + object.className + ", não de " + root_->metaObject()->className());
+    root_->SetName(AnsiString(object.name));
+    SetProperties(root_, object);
+    ReadChildren(root_, object);
+  }
+
+  void DestroyCreated() {
+    for (int index : boundFields_) {
+      QMetaProperty field = root_->metaObject()->property(index);
+      QObject* none = nullptr;
+      field.write(root_, QVariant(field.metaType(), &none));
+    }
+    while (!created_.empty()) {
+      delete created_.back();
+      created_.pop_back();
+    }
+  }
+
+ private:
+  void ReadChildren(TComponent* parent, const dfm::DfmObject& object) {
+    for (const dfm::DfmObject& child : object.children) {
+      if (child.name.empty()) Fail(child.className, "componente sem nome");
+      if (root_->FindComponent(AnsiString(child.name)))
+        Fail(child.name, "já existe um componente com esse nome");
+      TComponentFactory factory = FindComponentClass(child.className);
+      if (!factory) Fail(child.name, "classe " + child.className + " não registrada");
+      TComponent* component = factory(root_);
+      created_.push_back(component);
+      component->SetName(AnsiString(child.name));
+      if (auto* control = dynamic_cast<TControl*>(component)) {
+        auto* parentControl = dynamic_cast<TControl*>(parent);
+        if (!parentControl) Fail(child.name, "controle dentro de um componente não visual");
+        // A new child stacks above its older siblings: stored order is z-order.
+        control->SetParent(parentControl);
+      }
+      BindField(child.name, component);
+      SetProperties(component, child);
+      ReadChildren(component, child);
+    }
+  }
+
+  // A root property of pointer type named like the component is the form's
+  // field for it: the reader fills it, as the class library does for
+  // published fields.
+  void BindField(const std::string& name, TComponent* component) {
+    const QMetaObject* mo = root_->metaObject();
+    const int index = mo->indexOfProperty(name.c_str());
+    if (index < 0) return;
+    QMetaProperty field = mo->property(index);
+    const QMetaObject* fieldClass = field.metaType().metaObject();
+    if (!(field.metaType().flags() & QMetaType::PointerToQObject) || !fieldClass) return;
+    QObject* object = component->PropertyObject();
+    if (!object->metaObject()->inherits(fieldClass))
+      Fail(name, std::string("o campo do formulário é de ") + fieldClass->className() + ", o componente de " +
+                     object->metaObject()->className());
+    field.write(root_, QVariant(field.metaType(), &object));
+    boundFields_.push_back(index);
+  }
+
+  void SetProperties(TComponent* component, const dfm::DfmObject& object) {
+    for (const dfm::DfmProperty& p : object.properties) SetProperty(component, object, p);
+  }
+
+  void SetProperty(TComponent* component, const dfm::DfmObject& object, const dfm::DfmProperty& p) {
+    const std::string where = object.name + "." + p.name;
+    const bool isControl = dynamic_cast<TControl*>(component) != nullptr;
+    if (p.name == "Tag") {
+      if (!p.value.IsInteger()) Fail(where, "esperado um inteiro");
+      component->SetTag(static_cast<int>(p.value.AsInteger()));
+      return;
+    }
+    if (!isControl && (p.name == "Left" || p.name == "Top")) {
+      if (!p.value.IsInteger()) Fail(where, "esperado um inteiro");
+      (p.name == "Left" ? component->DesignLeft : component->DesignTop) = static_cast<int>(p.value.AsInteger());
+      return;
+    }
+    if (p.name.size() > 2 && p.name.compare(0, 2, "On") == 0 && p.name.find('.') == std::string::npos) {
+      if (p.value.type == dfm::ValueType::Nil) return;
+      if (p.value.type != dfm::ValueType::Ident) Fail(where, "esperado o nome de um manipulador");
+      QMetaMethod handler = FindHandler(root_, p.value.bytes);
+      if (!handler.isValid())
+        Fail(where, "manipulador " + p.value.bytes + " não existe em " + root_->metaObject()->className());
+      if (!component->BindEvent(p.name, root_, handler))
+        Fail(where, "evento inexistente em " + std::string(component->ClassName()));
+      return;
+    }
+
+    // Walk the dotted path through object properties to the last part.
+    QObject* target = component->PropertyObject();
+    std::string_view rest = p.name;
+    for (size_t dot; (dot = rest.find('.')) != std::string_view::npos;) {
+      const std::string part(rest.substr(0, dot));
+      const int index = target->metaObject()->indexOfProperty(part.c_str());
+      if (index < 0) Fail(where, "propriedade " + part + " inexistente em " + target->metaObject()->className());
+      QObject* sub = target->metaObject()->property(index).read(target).value<QObject*>();
+      if (!sub) Fail(where, "propriedade " + part + " não é um objeto");
+      target = sub;
+      rest.remove_prefix(dot + 1);
+    }
+    const std::string last(rest);
+    if (auto* persistent = qobject_cast<TPersistent*>(target); persistent && persistent->ReadProperty(last, p.value))
+      return;
+    const int index = target->metaObject()->indexOfProperty(last.c_str());
+    if (index < 0) Fail(where, "propriedade " + last + " inexistente em " + target->metaObject()->className());
+    QMetaProperty prop = target->metaObject()->property(index);
+    if (!prop.isWritable()) Fail(where, "propriedade somente leitura");
+    if (!prop.write(target, Convert(where, prop, p.value))) Fail(where, "valor não aceito");
+  }
+
+  QVariant Convert(const std::string& where, const QMetaProperty& prop, const dfm::DfmValue& v) {
+    if (prop.isFlagType()) {
+      if (v.type != dfm::ValueType::Set) Fail(where, "esperado um conjunto");
+      const QMetaEnum e = prop.enumerator();
+      int bits = 0;
+      for (const std::string& element : v.set) {
+        bool ok = false;
+        const int value = e.keyToValue(element.c_str(), &ok);
+        if (!ok) Fail(where, "elemento " + element + " desconhecido");
+        bits |= value;
+      }
+      return QVariant(prop.metaType(), &bits);
+    }
+    if (prop.isEnumType()) {
+      if (v.type != dfm::ValueType::Ident) Fail(where, "esperado um identificador");
+      bool ok = false;
+      const int value = prop.enumerator().keyToValue(v.bytes.c_str(), &ok);
+      if (!ok) Fail(where, "valor " + v.bytes + " desconhecido");
+      return QVariant(prop.metaType(), &value);
+    }
+    const QMetaType type = prop.metaType();
+    if (type == QMetaType::fromType<bool>()) {
+      if (v.type == dfm::ValueType::True) return true;
+      if (v.type == dfm::ValueType::False) return false;
+      Fail(where, "esperado True ou False");
+    }
+    if (type == QMetaType::fromType<int>()) {
+      if (v.IsInteger()) {
+        const int64_t n = v.AsInteger();
+        if (n < INT32_MIN || n > INT32_MAX) Fail(where, "inteiro fora dos limites");
+        return static_cast<int>(n);
+      }
+      if (v.type == dfm::ValueType::Ident)
+        if (auto n = IdentToInt(v.bytes)) return *n;
+      Fail(where, "esperado um inteiro");
+    }
+    if (type == QMetaType::fromType<AnsiString>()) {
+      if (!v.IsString()) Fail(where, "esperado um texto");
+      return QVariant::fromValue(v.AsAnsiString());
+    }
+    if (type == QMetaType::fromType<double>()) {
+      if (v.IsInteger()) return static_cast<double>(v.AsInteger());
+      if (v.type == dfm::ValueType::Single || v.type == dfm::ValueType::Double ||
+          v.type == dfm::ValueType::Extended)
+        return static_cast<double>(v.real);
+      Fail(where, "esperado um número");
+    }
+    Fail(where, std::string("tipo de propriedade não suportado: ") + type.name());
+  }
+
+  TForm* root_;
+  std::vector<TComponent*> created_;
+  std::vector<int> boundFields_;
+};
+
+}  // namespace
+
+void ReadFormResource(TForm* root, std::span<const std::uint8_t> stream) {
+  Reader reader(root);
+  try {
+    const dfm::DfmObject object = dfm::ReadBinary(stream);
+    reader.ReadRoot(object);
+  } catch (...) {
+    reader.DestroyCreated();
+    throw;
+  }
+}

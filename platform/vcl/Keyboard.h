@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "vcl/Types.h"
+#include "vcl/VclExport.h"
+
+class QKeyEvent;
+
+// A Qt key event as the platform delivers it: a key-down with the Windows
+// virtual-key code and the held modifiers, then, when the key yields a
+// character, a key-press with that Windows-1252 character.
+struct TTranslatedKey {
+  Word key = 0;        // 0 when the key has no virtual-key code
+  TShiftState shift;
+  bool hasChar = false;
+  char ch = 0;
+};
+
+VCL_API TTranslatedKey TranslateKeyEvent(const QKeyEvent& e);
+
+// Bit 0: the key's toggle (only Caps Lock is tracked); bit 15: held (never set).
+// On X11 Caps Lock is read from the keyboard's lock state; elsewhere from the
+// toggle the layer keeps, flipped by each Caps Lock key-down it translates.
+VCL_API std::int16_t GetKeyState(int virtualKey);
+// Sets the layer's own Caps Lock toggle (tests, scripted runs without X11).
+VCL_API void SetCapsLockToggle(bool on);

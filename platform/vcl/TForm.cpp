@@ -1,0 +1,142 @@
+#include "vcl/TForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "vcl/EventBinding.h"
+#include "vcl/EventGuard.h"
+#include "vcl/FormReader.h"
+#include "vcl/Keyboard.h"
+#include "vcl/Resources.h"
+#include "vcl/VclErrors.h"
+
+TForm::TForm(TComponent* owner) : TControl(owner, Qt::Window) {
+  SetParentFont(false);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+TForm::~TForm() = default;
+
+bool TForm::BindEvent(std::string_view event, QObject* target, const QMetaMethod& handler) {
+  if (event == "OnCreate") {
+    CheckHandlerSignature(event, handler, {"TObject*"});
+    OnCreate = MakeEventHandler<TObject*>(target, handler);
+    return true;
+  }
+  if (event == "OnKeyDown") {
+    CheckHandlerSignature(event, handler, {"TObject*", "Word&", "TShiftState"});
+    OnKeyDown = MakeEventHandler<TObject*, Word&, TShiftState>(target, handler);
+    return true;
+  }
+  if (event == "OnKeyPress") {
+    CheckHandlerSignature(event, handler, {"TObject*", "char&"});
+    OnKeyPress = MakeEventHandler<TObject*, char&>(target, handler);
+    return true;
+  }
+  return TControl::BindEvent(event, target, handler);
+}
+
+void TForm::SetBorderStyle(Vcl::TFormBorderStyle style) {
+  borderStyle_ = style;
+  setWindowFlag(Qt::FramelessWindowHint, style == Vcl::bsNone);
+}
+
+void TForm::SetCaption(const AnsiString& caption) {
+  TControl::SetCaption(caption);
+  setWindowTitle(caption.ToUnicode());
+}
+
+void TForm::InitFromResource() {
+  const QMetaObject* mo = metaObject();
+  std::string name = mo->className();
+  for (char& c : name)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  const auto resource = FindResource(mo, "RCDATA", name);
+  if (!resource)
+    throw EResNotFound(AnsiString::FromUtf8("Recurso " + name + " não encontrado"));
+  ReadFormResource(this, *resource);
+  for (int i = 0; i < ComponentCount(); ++i) Components(i)->Loaded();
+  Loaded();
+  Realign();
+  if (OnCreate) GuardedCall([&] { OnCreate(this); });
+}
+
+int TForm::ShowModal() {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+    throw EInvalidOperation(AnsiString::FromUtf8("Não há aplicação para exibir o formulário"));
+  if (isVisible() || modalLoop_)
+    throw EInvalidOperation(AnsiString::FromUtf8("Não é possível tornar modal uma janela visível"));
+  modalResult_ = mrNone;
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  setWindowModality(Qt::ApplicationModal);
+  PlaceOnScreen();
+  show();
+  raise();
+  activateWindow();
+  while (modalResult_ == mrNone) loop.exec(QEventLoop::DialogExec);
+  modalLoop_ = nullptr;
+  hide();
+  setWindowModality(Qt::NonModal);
+  return modalResult_;
+}
+
+void TForm::Close() {
+  if (modalLoop_)
+    SetModalResult(modalResult_ == mrNone ? mrCancel : modalResult_);
+  else
+    hide();
+}
+
+void TForm::SetModalResult(int result) {
+  modalResult_ = result;
+  if (modalLoop_ && result != mrNone) modalLoop_->exit();
+}
+
+void TForm::PlaceOnScreen() {
+  if (position_ != Vcl::poScreenCenter && position_ != Vcl::poDesktopCenter &&
+      position_ != Vcl::poMainFormCenter && position_ != Vcl::poOwnerFormCenter)
+    return;
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  }
+}
+
+void TForm::DoKeyDown(TObject* sender, Word& key, TShiftState shift) {
+  if (OnKeyDown) OnKeyDown(sender, key, shift);
+}
+
+void TForm::DoKeyPress(TObject* sender, char& key) {
+  if (OnKeyPress) OnKeyPress(sender, key);
+}
+
+void TForm::KeyEvent(QKeyEvent* e) {
+  const TTranslatedKey k = TranslateKeyEvent(*e);
+  Word key = k.key;
+  // The key-down and the key-press are separate events: an abort in the
+  // first does not swallow the second.
+  GuardedCall([&] {
+    DoKeyDown(this, key, k.shift);
+    if (key == VK_F4 && k.shift == TShiftState{ssAlt}) Close();
+  });
+  if (k.hasChar) {
+    char ch = k.ch;
+    GuardedCall([&] { DoKeyPress(this, ch); });
+  }
+}
+
+void TForm::CloseRequest(QCloseEvent* e) {
+  // The window system's close (a window manager's Alt+F4) is the Alt+F4
+  // key-down, so the form's own rule decides; the layer hides, never Qt.
+  e->ignore();
+  Word key = VK_F4;
+  DoKeyDown(this, key, TShiftState{ssAlt});
+  if (key == VK_F4) Close();
+}
+
+void TForm::Paint(QPainter& painter) { painter.fillRect(rect(), ColorToQColor(Color())); }

@@ -1,0 +1,72 @@
+#include "vcl/TLabel.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "vcl/ClassRegistry.h"
+
+namespace {
+TComponentClassRegistration<TLabel> registration;
+}
+
+TLabel::TLabel(TComponent* owner) : TControl(owner) {
+  setAttribute(Qt::WA_TransparentForMouseEvents, false);
+  resize(65, 17);
+}
+
+void TLabel::SetAutoSize(bool v) {
+  autoSize_ = v;
+  AdjustBounds();
+}
+
+void TLabel::SetWordWrap(bool v) {
+  wordWrap_ = v;
+  AdjustBounds();
+  update();
+}
+
+void TLabel::SetCaption(const AnsiString& caption) {
+  if (caption == Caption()) return;
+  TControl::SetCaption(caption);
+  text_ = caption.ToUnicode();
+  AdjustBounds();
+}
+
+void TLabel::Loaded() { AdjustBounds(); }
+
+void TLabel::FontChanged() {
+  AdjustBounds();
+  update();
+}
+
+int TLabel::TextFlags() const {
+  int flags = Qt::AlignTop;
+  switch (Alignment()) {
+    case Vcl::taLeftJustify: flags |= Qt::AlignLeft; break;
+    case Vcl::taRightJustify: flags |= Qt::AlignRight; break;
+    case Vcl::taCenter: flags |= Qt::AlignHCenter; break;
+  }
+  if (wordWrap_) flags |= Qt::TextWordWrap;
+  return flags;
+}
+
+void TLabel::AdjustBounds() {
+  if (!autoSize_) return;
+  const QFontMetrics fm(EffectiveFont().ToQFont());
+  const QRect r = wordWrap_ ? fm.boundingRect(QRect(0, 0, width(), 10000), TextFlags(), text_)
+                            : QRect(0, 0, fm.horizontalAdvance(text_), fm.height());
+  const int w = std::max(1, r.width());
+  const int h = std::max(fm.height(), r.height());
+  if (Alignment() == Vcl::taRightJustify)
+    setGeometry(x() + width() - w, y(), w, h);
+  else
+    resize(w, h);
+}
+
+void TLabel::Paint(QPainter& painter) {
+  if (!transparent_) painter.fillRect(rect(), ColorToQColor(Color()));
+  const TFont& font = EffectiveFont();
+  painter.setFont(font.ToQFont());
+  painter.setPen(ColorToQColor(font.Color()));
+  painter.drawText(rect(), TextFlags(), text_);
+}

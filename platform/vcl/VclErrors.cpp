@@ -1,0 +1,4 @@
+#include "vcl/VclErrors.h"
+
+const char* EInvalidOperation::ClassName() const noexcept { return "EInvalidOperation"; }
+const char* EResNotFound::ClassName() const noexcept { return "EResNotFound"; }

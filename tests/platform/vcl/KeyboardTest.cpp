@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+
+#include "vcl/Keyboard.h"
+
+namespace {
+struct KeyCase {
+  const char* name;
+  int qtKey;
+  Qt::KeyboardModifiers mods;
+  QString text;
+  Word vk;
+  std::uint8_t shift;
+  bool hasChar;
+  int ch;
+};
+
+class KeyTranslation : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyTranslation, GivesTheVirtualKeyModifiersAndCharacter) {
+  const KeyCase& c = GetParam();
+  const QKeyEvent e(QEvent::KeyPress, c.qtKey, c.mods, c.text);
+  const TTranslatedKey k = TranslateKeyEvent(e);
+  EXPECT_EQ(k.key, c.vk);
+  EXPECT_EQ(k.shift.Bits(), c.shift);
+  EXPECT_EQ(k.hasChar, c.hasChar);
+  if (c.hasChar) {
+    EXPECT_EQ(static_cast<unsigned char>(k.ch), c.ch);
+  }
+}
+
+const auto kNone = Qt::NoModifier;
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTranslation,
+    ::testing::Values(
+        KeyCase{"Backspace", Qt::Key_Backspace, kNone, "\b", 8, 0, true, 8},
+        KeyCase{"CtrlBackspace", Qt::Key_Backspace, Qt::ControlModifier, "", 8, ssCtrl, true, 127},
+        KeyCase{"Tab", Qt::Key_Tab, kNone, "\t", 9, 0, true, 9},
+        KeyCase{"Return", Qt::Key_Return, kNone, "\r", 13, 0, true, 13},
+        KeyCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, "\r", 13, 0, true, 13},
+        KeyCase{"Shift", Qt::Key_Shift, Qt::ShiftModifier, "", 16, ssShift, false, 0},
+        KeyCase{"Control", Qt::Key_Control, Qt::ControlModifier, "", 17, ssCtrl, false, 0},
+        KeyCase{"Alt", Qt::Key_Alt, Qt::AltModifier, "", 18, ssAlt, false, 0},
+        KeyCase{"Escape", Qt::Key_Escape, kNone, "\x1b", 27, 0, true, 27},
+        KeyCase{"Space", Qt::Key_Space, kNone, " ", 32, 0, true, 32},
+        KeyCase{"Left", Qt::Key_Left, kNone, "", 37, 0, false, 0},
+        KeyCase{"Up", Qt::Key_Up, kNone, "", 38, 0, false, 0},
+        KeyCase{"Right", Qt::Key_Right, kNone, "", 39, 0, false, 0},
+        KeyCase{"Down", Qt::Key_Down, kNone, "", 40, 0, false, 0},
+        KeyCase{"Insert", Qt::Key_Insert, kNone, "", 45, 0, false, 0},
+        KeyCase{"DeleteDropsItsText", Qt::Key_Delete, kNone, QString(QChar(0x7F)), 46, 0, false, 0},
+        KeyCase{"Digit0", Qt::Key_0, kNone, "0", 48, 0, true, '0'},
+        KeyCase{"Digit9", Qt::Key_9, kNone, "9", 57, 0, true, '9'},
+        KeyCase{"LetterLower", Qt::Key_A, kNone, "a", 65, 0, true, 'a'},
+        KeyCase{"LetterShifted", Qt::Key_Z, Qt::ShiftModifier, "Z", 90, ssShift, true, 'Z'},
+        KeyCase{"CedillaIsWindows1252", Qt::Key_Ccedilla, kNone, QString::fromUtf8("ç"), 0, 0, true, 0xE7},
+        KeyCase{"Keypad0", Qt::Key_0, Qt::KeypadModifier, "0", 96, 0, true, '0'},
+        KeyCase{"Keypad9", Qt::Key_9, Qt::KeypadModifier, "9", 105, 0, true, '9'},
+        KeyCase{"F1", Qt::Key_F1, kNone, "", 112, 0, false, 0},
+        KeyCase{"F12", Qt::Key_F12, kNone, "", 123, 0, false, 0},
+        KeyCase{"AltF4", Qt::Key_F4, Qt::AltModifier, "", 115, ssAlt, false, 0},
+        KeyCase{"AltShiftF4", Qt::Key_F4, Qt::AltModifier | Qt::ShiftModifier, "", 115, ssAlt | ssShift, false, 0},
+        KeyCase{"AltLetterTypesNothing", Qt::Key_X, Qt::AltModifier, "x", 88, ssAlt, false, 0},
+        KeyCase{"CtrlLetterIsAControlCharacter", Qt::Key_C, Qt::ControlModifier, "\x03", 67, ssCtrl, true, 3},
+        KeyCase{"EuroSign", Qt::Key_unknown, kNone, QString(QChar(0x20AC)), 0, 0, true, 0x80},
+        KeyCase{"NoCodeInWindows1252", Qt::Key_unknown, kNone, QString(QChar(0x4E2D)), 0, 0, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeyState, CapsLockToggleFollowsTheKeyAndTests) {
+  SetCapsLockToggle(false);
+  EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 0);
+  TranslateKeyEvent(QKeyEvent(QEvent::KeyPress, Qt::Key_CapsLock, Qt::NoModifier));
+  EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 1);
+  TranslateKeyEvent(QKeyEvent(QEvent::KeyPress, Qt::Key_CapsLock, Qt::NoModifier, QString(), true));
+  EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 1) << "an auto-repeated Caps Lock does not toggle again";
+  TranslateKeyEvent(QKeyEvent(QEvent::KeyPress, Qt::Key_CapsLock, Qt::NoModifier));
+  EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 0);
+  SetCapsLockToggle(true);
+  EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 1);
+  SetCapsLockToggle(false);
+}
+}  // namespace

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+#include "TTestForm.h"
+#include "vcl/EventGuard.h"
+#include "vcl/VclErrors.h"
+
+namespace {
+
+// Records what the guard shows instead of opening an error box.
+class FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetExceptionPresenter([this](const Exception& e) { shown.push_back(e.Message().ToUtf8()); });
+  }
+  void TearDown() override { SetExceptionPresenter(nullptr); }
+
+  // Runs `script` once the form is showing modally; the script must end the display.
+  int RunModal(TTestForm& form, std::function<void()> script) {
+    QTimer::singleShot(0, [&form, script] {
+      EXPECT_TRUE(form.isVisible());
+      script();
+      if (form.Modal()) form.Close();  // never hang a test on a failed script
+    });
+    return form.ShowModal();
+  }
+
+  std::vector<std::string> shown;
+};
+
+TEST_F(FormTest, ShowModalReturnsAfterCloseAndHidesTheForm) {
+  TTestForm form;
+  const int result = RunModal(form, [&] { form.Close(); });
+  EXPECT_EQ(result, mrCancel);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(RunModal(form, [&] { form.SetModalResult(mrOk); }), mrOk) << "a hidden form can be shown again";
+}
+
+TEST_F(FormTest, IsCentredOnTheScreen) {
+  TTestForm form;
+  RunModal(form, [&] {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(form.geometry().center(), screen.center());
+  });
+}
+
+TEST_F(FormTest, AHandlerThatAbortsIsSilentAndOneThatRaisesIsShownWhileTheFormStaysOpen) {
+  TTestForm form;
+  std::vector<bool> openAfter;
+  form.onKeyDown = [](Word& key) {
+    if (key == VK_RETURN) Abort();
+    if (key == VK_F1) throw Exception(AnsiString::FromUtf8("falhou"));
+  };
+  RunModal(form, [&] {
+    QTest::keyClick(&form, Qt::Key_Return);
+    openAfter.push_back(form.isVisible());
+    QTest::keyClick(&form, Qt::Key_F1);
+    openAfter.push_back(form.isVisible());
+    QTest::keyClick(&form, Qt::Key_1);
+  });
+  EXPECT_EQ(openAfter, (std::vector<bool>{true, true}));
+  EXPECT_EQ(shown, std::vector<std::string>{"falhou"});
+  // Each key-down is followed by its key-press even when the key-down aborted.
+  const std::vector<std::string> expected{"down:13:0", "press:13", "down:112:0", "down:49:0", "press:49"};
+  EXPECT_EQ(std::vector<std::string>(form.calls.end() - 5, form.calls.end()), expected);
+}
+
+TEST_F(FormTest, AltF4ClosesUnlessTheKeyDownHandlerZeroesIt) {
+  TTestForm form;
+  form.onKeyDown = [](Word& key) {
+    if (key == VK_F4) key = 0;
+  };
+  bool openAfter = false;
+  RunModal(form, [&] {
+    QTest::keyClick(&form, Qt::Key_F4, Qt::AltModifier);
+    openAfter = form.isVisible();
+  });
+  EXPECT_TRUE(openAfter);
+
+  form.onKeyDown = nullptr;
+  RunModal(form, [&] {
+    QTest::keyClick(&form, Qt::Key_F4, Qt::AltModifier | Qt::ShiftModifier);
+    openAfter = form.isVisible();
+    QTest::keyClick(&form, Qt::Key_F4, Qt::AltModifier);
+  });
+  EXPECT_TRUE(openAfter) << "only exactly Alt closes";
+  EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(FormTest, AWindowSystemCloseRequestIsTheAltF4KeyDown) {
+  TTestForm form;
+  form.onKeyDown = [](Word& key) {
+    if (key == VK_F4) key = 0;
+  };
+  bool openAfter = false;
+  RunModal(form, [&] {
+    form.close();  // what a window manager's close button or Alt+F4 sends
+    openAfter = form.isVisible();
+  });
+  EXPECT_TRUE(openAfter);
+  EXPECT_NE(std::find(form.calls.begin(), form.calls.end(), "down:115:2"), form.calls.end());
+
+  form.onKeyDown = nullptr;
+  bool closed = false;
+  RunModal(form, [&] {
+    form.close();
+    closed = !form.isVisible() || !form.Modal();
+  });
+  EXPECT_TRUE(closed);
+}
+
+TEST_F(FormTest, ShowModalOfAShowingFormIsAnError) {
+  TTestForm form;
+  bool raised = false;
+  RunModal(form, [&] {
+    try {
+      form.ShowModal();
+    } catch (const EInvalidOperation&) {
+      raised = true;
+    }
+  });
+  EXPECT_TRUE(raised);
+}
+
+TEST_F(FormTest, ControlsNeverTakeTheFocus) {
+  TTestForm form;
+  for (int i = 0; i < form.ComponentCount(); ++i)
+    EXPECT_EQ(static_cast<TControl*>(form.Components(i))->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(FormTest, DestroyingTheFormDestroysWhatItOwns) {
+  auto* form = new TTestForm;
+  QPointer<QWidget> label = static_cast<TLabel*>(form->Components(1));
+  delete form;
+  EXPECT_TRUE(label.isNull());
+}
+
+}  // namespace

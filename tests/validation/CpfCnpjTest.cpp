@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "validation/CpfCnpj.h"
+
+namespace {
+// Host checks that record what they are asked and answer from a list.
+std::vector<std::string> asked;
+std::string cpfAccepts, cnpjAccepts;
+bool FakeCpf(std::string_view t) {
+  asked.push_back("CPFOk:" + std::string(t));
+  return t == cpfAccepts;
+}
+bool FakeCnpj(std::string_view t) {
+  asked.push_back("CGCOk:" + std::string(t));
+  return t == cnpjAccepts;
+}
+
+struct OrderCase {
+  const char* name;
+  const char* text;
+  const char* cpf;   // what the fake CPFOk accepts
+  const char* cnpj;  // what the fake CGCOk accepts
+  bool accepted;
+  std::vector<std::string> asked;
+};
+
+class CpfCnpjOrder : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(CpfCnpjOrder, AsksTheHostChecksOnlyWhenAndAsFarAsNeeded) {
+  const OrderCase& c = GetParam();
+  asked.clear();
+  cpfAccepts = c.cpf;
+  cnpjAccepts = c.cnpj;
+  EXPECT_EQ(validation::IsCpfOrCnpj(c.text, FakeCpf, FakeCnpj), c.accepted);
+  EXPECT_EQ(asked, c.asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CpfCnpjOrder,
+    ::testing::Values(
+        OrderCase{"WrongLengthAsksNobody", "1234567890", "1234567890", "1234567890", false, {}},
+        OrderCase{"FifteenDigitsAsksNobody", "123456789012345", "", "", false, {}},
+        OrderCase{"RepeatedElevenAsksNobody", "11111111111", "11111111111", "", false, {}},
+        OrderCase{"RepeatedFourteenAsksNobody", "99999999999999", "", "99999999999999", false, {}},
+        OrderCase{"OneDigitOffTheTableGoesToTheHost", "11111111112", "", "", false,
+                  {"CPFOk:11111111112", "CGCOk:11111111112"}},
+        OrderCase{"CpfAcceptedWithoutAskingCgc", "52998224725", "52998224725", "", true, {"CPFOk:52998224725"}},
+        OrderCase{"ElevenDigitsCpfRejectsThenCgcAsked", "52998224726", "", "52998224726", true,
+                  {"CPFOk:52998224726", "CGCOk:52998224726"}},
+        OrderCase{"FourteenDigitsCpfFirstThenCgc", "11222333000181", "", "11222333000181", true,
+                  {"CPFOk:11222333000181", "CGCOk:11222333000181"}},
+        OrderCase{"BothRejectOneVerdict", "11222333000182", "", "", false,
+                  {"CPFOk:11222333000182", "CGCOk:11222333000182"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RepeatedDigits, TheTwentyTextsAndNothingElse) {
+  int count = 0;
+  for (char d = '0'; d <= '9'; ++d)
+    for (size_t len : {size_t{11}, size_t{14}}) {
+      EXPECT_TRUE(validation::IsRepeatedDigitText(std::string(len, d)));
+      ++count;
+    }
+  EXPECT_EQ(count, 20);
+  EXPECT_FALSE(validation::IsRepeatedDigitText(std::string(12, '1')));
+  EXPECT_FALSE(validation::IsRepeatedDigitText("11111111121"));
+  EXPECT_FALSE(validation::IsRepeatedDigitText(std::string(11, 'a')));
+}
+}  // namespace

@@ -183,7 +183,10 @@ class Reader {
         if (n < INT32_MIN || n > INT32_MAX) Fail(where, "inteiro fora dos limites");
         return static_cast<int>(n);
       }
-      if (v.type == dfm::ValueType::Ident)
+      // Colour properties take colour names, Charset the character-set names.
+      const std::string_view name = prop.name();
+      const bool named = (name.size() >= 5 && name.substr(name.size() - 5) == "Color") || name == "Charset";
+      if (v.type == dfm::ValueType::Ident && named)
         if (auto n = IdentToInt(v.bytes)) return *n;
       Fail(where, "esperado um inteiro");
     }

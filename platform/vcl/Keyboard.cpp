@@ -79,8 +79,13 @@ TTranslatedKey TranslateKeyEvent(const QKeyEvent& e) {
   if (mods & Qt::ShiftModifier) bits |= ssShift;
   if (mods & Qt::AltModifier) bits |= ssAlt;
   if (mods & Qt::ControlModifier) bits |= ssCtrl;
-  k.shift = TShiftState::FromBits(bits);
   k.key = VirtualKeyOf(e.key(), (mods & Qt::KeypadModifier) != 0);
+  // Qt leaves a modifier key's own flag out of its press; the platform
+  // reports the key as held.
+  if (k.key == VK_SHIFT) bits |= ssShift;
+  if (k.key == VK_CONTROL) bits |= ssCtrl;
+  if (k.key == VK_MENU) bits |= ssAlt;
+  k.shift = TShiftState::FromBits(bits);
   if (k.key == VK_CAPITAL && !e.isAutoRepeat()) capsLockToggle = !capsLockToggle;
 
   // Characters: the three control keys that yield one, then the event's text.

@@ -46,10 +46,14 @@ class VCL_API TControl : public QWidget, public TComponent {
   int Top() const { return y(); }
   void SetTop(int v) { move(x(), v); }
   int Width() const { return width(); }
-  virtual void SetWidth(int v) { resize(v, height()); }
+  void SetWidth(int v) { SetBounds(x(), y(), v, height()); }
   int Height() const { return height(); }
-  virtual void SetHeight(int v) { resize(width(), v); }
-  void SetBounds(int left, int top, int w, int h) { setGeometry(left, top, w, h); }
+  void SetHeight(int v) { SetBounds(x(), y(), width(), v); }
+  // Qt holds back resize events of hidden widgets; aligned children follow at once.
+  void SetBounds(int left, int top, int w, int h) {
+    setGeometry(left, top, w, h);
+    Realign();
+  }
 
   const AnsiString& Caption() const { return caption_; }  // default empty
   virtual void SetCaption(const AnsiString& caption);

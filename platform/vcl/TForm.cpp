@@ -122,7 +122,8 @@ void TForm::KeyEvent(QKeyEvent* e) {
   // first does not swallow the second.
   GuardedCall([&] {
     DoKeyDown(this, key, k.shift);
-    if (key == VK_F4 && k.shift == TShiftState{ssAlt}) Close();
+    // As on the original platform, Alt+F4 closes whatever else is held.
+    if (key == VK_F4 && k.shift.Contains(ssAlt)) Close();
   });
   if (k.hasChar) {
     char ch = k.ch;

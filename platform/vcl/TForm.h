@@ -30,9 +30,9 @@ class VCL_API TForm : public TControl {
   bool BindEvent(std::string_view event, QObject* target, const QMetaMethod& handler) override;
 
   int ClientWidth() const { return width(); }
-  void SetClientWidth(int v) { resize(v, height()); }
+  void SetClientWidth(int v) { SetBounds(x(), y(), v, height()); }
   int ClientHeight() const { return height(); }
-  void SetClientHeight(int v) { resize(width(), v); }
+  void SetClientHeight(int v) { SetBounds(x(), y(), width(), v); }
   Vcl::TFormBorderStyle BorderStyle() const { return borderStyle_; }  // default bsSizeable
   void SetBorderStyle(Vcl::TFormBorderStyle style);
   Vcl::TPosition Position() const { return position_; }  // default poDesigned

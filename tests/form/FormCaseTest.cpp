@@ -51,7 +51,7 @@ TEST_F(FormCase, ShiftAndCapsLockFollowTheCaseTable) {
 }
 
 TEST_F(FormCase, PhysicalShiftAndCapsLockRunTheSameOperations) {
-  Press(Qt::Key_Shift, Qt::ShiftModifier);
+  Press(Qt::Key_Shift);
   EXPECT_TRUE(form->FShift);
   EXPECT_EQ(Letters(), kUpper);
   Press(Qt::Key_CapsLock);

@@ -45,7 +45,7 @@ TEST_F(FormEditing, PhysicalKeysHaveTheirNetEffect) {
       {"LetterIgnored", Qt::Key_A, Qt::NoModifier, "a", "12", "12"},
       {"SpaceIgnored", Qt::Key_Space, Qt::NoModifier, " ", "12", "12"},
       {"CommaIgnored", Qt::Key_Comma, Qt::NoModifier, ",", "12", "12"},
-      {"ShiftTypesNothing", Qt::Key_Shift, Qt::ShiftModifier, "", "12", "12"},
+      {"ShiftTypesNothing", Qt::Key_Shift, Qt::NoModifier, "", "12", "12"},
       {"F1TypesNothing", Qt::Key_F1, Qt::NoModifier, "", "12", "12"},
       {"AltF4Swallowed", Qt::Key_F4, Qt::AltModifier, "", "12", "12"},
   };

@@ -27,6 +27,8 @@ struct OrderCase {
   std::vector<std::string> asked;
 };
 
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+
 class CpfCnpjOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(CpfCnpjOrder, AsksTheHostChecksOnlyWhenAndAsFarAsNeeded) {

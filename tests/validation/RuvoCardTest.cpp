@@ -9,6 +9,8 @@ struct CardCase {
   bool valid;
 };
 
+void PrintTo(const CardCase& c, std::ostream* os) { *os << c.name; }
+
 class RuvoCard : public ::testing::TestWithParam<CardCase> {};
 
 TEST_P(RuvoCard, Verdict) { EXPECT_EQ(validation::IsRuvoCardNumber(GetParam().text), GetParam().valid); }

@@ -100,6 +100,8 @@ struct MalformedCase {
   const char* expected;  // words the message must hold
 };
 
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
+
 class FormReaderErrors : public ::testing::TestWithParam<MalformedCase> {};
 
 TEST_P(FormReaderErrors, RejectsWithAMessageAndLeavesNothingBehind) {

@@ -16,6 +16,8 @@ struct KeyCase {
   int ch;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
 class KeyTranslation : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyTranslation, GivesTheVirtualKeyModifiersAndCharacter) {

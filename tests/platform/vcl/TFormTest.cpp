@@ -85,13 +85,21 @@ TEST_F(FormTest, AltF4ClosesUnlessTheKeyDownHandlerZeroesIt) {
   EXPECT_TRUE(openAfter);
 
   form.onKeyDown = nullptr;
+  for (Qt::KeyboardModifiers mods : std::initializer_list<Qt::KeyboardModifiers>{
+           Qt::AltModifier, Qt::AltModifier | Qt::ShiftModifier, Qt::AltModifier | Qt::ControlModifier}) {
+    bool closed = false;
+    RunModal(form, [&] {
+      QTest::keyClick(&form, Qt::Key_F4, mods);
+      closed = form.ModalResult() != mrNone;
+    });
+    EXPECT_TRUE(closed) << "F4 with Alt held closes, whatever else is held";
+  }
+  bool closedByF4 = false;
   RunModal(form, [&] {
-    QTest::keyClick(&form, Qt::Key_F4, Qt::AltModifier | Qt::ShiftModifier);
-    openAfter = form.isVisible();
-    QTest::keyClick(&form, Qt::Key_F4, Qt::AltModifier);
+    QTest::keyClick(&form, Qt::Key_F4);
+    closedByF4 = form.ModalResult() != mrNone;
   });
-  EXPECT_TRUE(openAfter) << "only exactly Alt closes";
-  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(closedByF4);
 }
 
 TEST_F(FormTest, AWindowSystemCloseRequestIsTheAltF4KeyDown) {
@@ -111,7 +119,7 @@ TEST_F(FormTest, AWindowSystemCloseRequestIsTheAltF4KeyDown) {
   bool closed = false;
   RunModal(form, [&] {
     form.close();
-    closed = !form.isVisible() || !form.Modal();
+    closed = form.ModalResult() != mrNone;
   });
   EXPECT_TRUE(closed);
 }

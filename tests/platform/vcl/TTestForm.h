@@ -31,5 +31,8 @@ class TBareForm : public TForm {
  public:
   explicit TBareForm(TComponent* owner = nullptr) : TForm(owner) {}
   Q_INVOKABLE void FormCreate(TObject* Sender) { (void)Sender; }
+  Q_INVOKABLE void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift) { (void)Sender, (void)Key, (void)Shift; }
+  Q_INVOKABLE void FormKeyPress(TObject* Sender, char& Key) { (void)Sender, (void)Key; }
+  Q_INVOKABLE void LabelClick(TObject* Sender) { (void)Sender; }
   Q_INVOKABLE void WrongSignature(int x) { (void)x; }
 };

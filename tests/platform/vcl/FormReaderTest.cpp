@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](auto& t) { t.children[0].properties.push_back({"OnKeyDown", Ident("FormCreate")}); },
                       "evento inexistente"},
         MalformedCase{"WrongValueKind", [](auto& t) { Prop(t.children[1], "Width")->value = Ident("clBlack"); },
-                      "clBlack"},
+                      "lblTitulo.Width: esperado um inteiro"},
         MalformedCase{"UnknownEnumValue", [](auto& t) { Prop(t.children[0], "Align")->value = Ident("alNowhere"); },
                       "valor alNowhere desconhecido"},
         MalformedCase{"UnknownSetElement",

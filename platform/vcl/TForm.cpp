@@ -76,8 +76,10 @@ int TForm::ShowModal() {
   setWindowModality(Qt::ApplicationModal);
   PlaceOnScreen();
   show();
-  raise();
-  activateWindow();
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    raise();
+    activateWindow();
+  }
   while (modalResult_ == mrNone) loop.exec(QEventLoop::DialogExec);
   modalLoop_ = nullptr;
   hide();

@@ -1,0 +1,193 @@
+#include "PackageHost.h"
+
+#include "form/TfrmDadosRuvo.h"
+
+namespace {
+using EntryPoint = PackageHost;
+
+TEST_F(EntryPoint, ExportsBothNamesAtOneAddressAndTheFormVariable) {
+  void* plain = dlsym(handle, "CriaDadosRuvo");
+  void* decorated = dlsym(handle, "_ZN12Cli_Mox0452613CriaDadosRuvoEPK7VariantiR10AnsiString");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain, decorated);
+  auto** form = static_cast<TfrmDadosRuvo**>(dlsym(handle, "_ZN12Cli_Mox0452612frmDadosRuvoE"));
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(*form, nullptr) << "no form before the first call";
+  EXPECT_EQ(dlsym(handle, "_ZN10validation16IsRuvoCardNumberESt17basic_string_viewIcSt11char_traitsIcEE"), nullptr)
+      << "internals stay hidden";
+}
+
+TEST_F(EntryPoint, CreatesTheFormOnceAndTranslatesItOnce) {
+  auto** variable = static_cast<TfrmDadosRuvo**>(dlsym(handle, "_ZN12Cli_Mox0452612frmDadosRuvoE"));
+  AnsiString r;
+  Call(Params(), r);
+  TfrmDadosRuvo* first = *variable;
+  ASSERT_NE(first, nullptr);
+  Call(Params(), r);
+  EXPECT_EQ(*variable, first);
+  EXPECT_EQ(translations, 1);
+  EXPECT_EQ(shows, 2);
+  EXPECT_FALSE(first->isVisible()) << "closing only hides the form";
+}
+
+TEST_F(EntryPoint, ReturnsTheConfirmedIdentifierAndEmptyOnExit) {
+  AnsiString r("antes");
+  WhenShown([](TForm& f) {
+    Type(f, "6298970123456784");
+    Key(f, Qt::Key_Return, "\r");
+  });
+  Call(Params(), r);
+  EXPECT_EQ(r, AnsiString("6298970123456784"));
+  WhenShown([](TForm& f) { Type(f, "123"); });  // then Esc
+  Call(Params(), r);
+  EXPECT_EQ(r, AnsiString()) << "Exit replaces what the host held with the empty text";
+}
+
+TEST_F(EntryPoint, EachCaptureStartsFromAFreshReset) {
+  AnsiString r;
+  WhenShown([](TForm& f) {
+    Key(f, Qt::Key_Shift);
+    Type(f, "99");
+  });
+  Call(Params(), r);
+  std::string letters;
+  WhenShown([&](TForm& f) {
+    auto& form = static_cast<TfrmDadosRuvo&>(f);
+    letters = form.sbtq->Caption().bytes();
+    EXPECT_EQ(form.lblClienteRuvo->Caption(), AnsiString());
+    EXPECT_FALSE(form.FShift);
+  });
+  Call(Params(), r);
+  EXPECT_EQ(letters, "q");
+  SetCapsLockToggle(true);
+  WhenShown([&](TForm& f) { letters = static_cast<TfrmDadosRuvo&>(f).sbtq->Caption().bytes(); });
+  Call(Params(), r);
+  EXPECT_EQ(letters, "Q");
+}
+
+struct BadParam {
+  const char* name;
+  size_t index;
+  Variant value;
+};
+
+void PrintTo(const BadParam& c, std::ostream* os) { *os << c.name; }
+
+class EntryPointConversions : public PackageHost, public ::testing::WithParamInterface<BadParam> {};
+
+TEST_P(EntryPointConversions, FailBeforeAnythingIsShownAndKeepRetorno) {
+  auto params = Params();
+  params[GetParam().index] = GetParam().value;
+  const auto before = params;
+  AnsiString r("do host");
+  EXPECT_THROW(Call(params, r), EVariantTypeCastError);
+  EXPECT_EQ(r, AnsiString("do host"));
+  EXPECT_EQ(shows, 0);
+  EXPECT_EQ(translations, 0) << "the form is not even created";
+  EXPECT_TRUE(dialogs.empty());
+  // The next capture works.
+  Call(Params(), r);
+  EXPECT_EQ(shows, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Params, EntryPointConversions,
+    ::testing::Values(BadParam{"TitleNull", 0, Variant::Null()},
+                      BadParam{"TefFlagArray", 7, VarArrayCreate(0, 1, varVariant)},
+                      BadParam{"FirstIntegerText", 8, Variant(AnsiString("abc"))},
+                      BadParam{"SecondIntegerFraction", 9, Variant(2.5)},
+                      BadParam{"ThirdIntegerNull", 10, Variant::Null()},
+                      BadParam{"PinpadFlagNull", 11, Variant::Null()},
+                      BadParam{"LastTextNull", 16, Variant::Null()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EntryPoint, ReadsNothingOutsideItsElevenValues) {
+  auto params = Params();
+  for (size_t i = 1; i <= 6; ++i) params[i] = Variant::Null();
+  params.push_back(Variant::Null());
+  params.push_back(VarArrayCreate(0, 3, varVariant));
+  AnsiString r;
+  Call(params, r);
+  EXPECT_EQ(shows, 1);
+}
+
+TEST_F(EntryPoint, LeavesTheHostsListAsItWas) {
+  auto params = TefParams();
+  std::vector<std::string> before;
+  for (const Variant& v : params) before.push_back(v.IsNull() ? "null" : v.ToAnsiString().bytes());
+  answer = true;
+  pinpad = [](Variant& r) {
+    r[0] = Variant(int32_t{0});
+    r[2] = Variant(AnsiString("52998224725"));
+  };
+  AnsiString r;
+  Call(params, r);
+  for (size_t i = 0; i < params.size(); ++i) EXPECT_EQ(params[i].ToAnsiString().bytes(), before[i]) << i;
+}
+
+TEST_F(EntryPoint, AListOfFewerThanSeventeenValuesIsAClearError) {
+  for (size_t count : {size_t{0}, size_t{1}, size_t{16}}) {
+    std::vector<Variant> params(count);
+    AnsiString r("mantido");
+    try {
+      cria(params.data(), static_cast<int>(count) - 1, r);
+      ADD_FAILURE() << count << " values accepted";
+    } catch (const Exception& e) {
+      EXPECT_NE(e.Message().ToUtf8().find("17"), std::string::npos) << e.Message().ToUtf8();
+    }
+    EXPECT_EQ(r, AnsiString("mantido"));
+  }
+  EXPECT_EQ(translations, 0);
+}
+
+TEST_F(EntryPoint, ACallDuringACaptureIsRefusedAndTheCaptureGoesOn) {
+  AnsiString inner("interno");
+  bool refused = false;
+  WhenShown([&](TForm& f) {
+    try {
+      auto params = Params();
+      cria(params.data(), 16, inner);
+    } catch (const Exception&) {
+      refused = true;
+    }
+    EXPECT_TRUE(f.isVisible());
+    Type(f, "52998224725");
+    Key(f, Qt::Key_Return, "\r");
+  });
+  AnsiString r;
+  Call(Params(), r);
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(inner, AnsiString("interno"));
+  EXPECT_EQ(r, AnsiString("52998224725"));
+}
+
+struct PathCase {
+  const char* name;
+  const char* tef;
+  const char* pinpad;
+  bool asks;
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+
+class PathChoice : public PackageHost, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(PathChoice, OnlyExactlySAndTAskForThePinpad) {
+  auto params = Params();
+  params[7] = Variant(AnsiString(GetParam().tef));
+  params[11] = Variant(AnsiString(GetParam().pinpad));
+  AnsiString r;
+  Call(params, r);
+  EXPECT_EQ(dialogs.size(), GetParam().asks ? 1u : 0u);
+  EXPECT_EQ(shows, 1) << "answered no or not asked: the form";
+}
+
+INSTANTIATE_TEST_SUITE_P(Params, PathChoice,
+                         ::testing::Values(PathCase{"SAndT", "S", "T", true}, PathCase{"LowerS", "s", "T", false},
+                                           PathCase{"STrailingSpace", "S ", "T", false},
+                                           PathCase{"EmptyTef", "", "T", false},
+                                           PathCase{"LowerT", "S", "t", false},
+                                           PathCase{"OtherPinpadFlag", "S", "F", false},
+                                           PathCase{"OtherTef", "N", "T", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+}  // namespace

@@ -41,8 +41,23 @@ void TFont::Assign(const TFont& other) {
   emit Changed();
 }
 
+namespace {
+// The Windows faces that resources name, mapped once onto Debian's fonts:
+// Liberation Sans has Arial's metrics; the other two only label picture keys.
+void InstallFontSubstitutes() {
+  static const bool installed = [] {
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+    return true;
+  }();
+  (void)installed;
+}
+}  // namespace
+
 const QFont& TFont::ToQFont() const {
   if (!qfontValid_) {
+    InstallFontSubstitutes();
     QFont f(name_.ToUnicode());
     // A negative height is the character height, which is Qt's pixel size;
     // a positive one includes internal leading, roughly a fifth of it.

@@ -23,8 +23,8 @@ constexpr bool IsNameChar(char c) noexcept
 bool IsIdentifier(std::string_view name) noexcept;
 // Identifiers joined by dots: property names ("Font.Name"), ident values ("Form2.Menu").
 bool IsDottedIdentifier(std::string_view name) noexcept;
-// Words the text gives a meaning of their own where a property name would stand
-// (object, inherited, inline, end), in any letter case.
+// Words that open and close objects in the text (object, inherited, inline,
+// end), in any letter case: no property, class, object or ident may be named so.
 bool IsStructureWord(std::string_view name) noexcept;
 // True, False and nil in any letter case: an ident of that name would read back
 // as the value itself.

@@ -6,7 +6,13 @@
 #include "rtl/EReadError.h"
 #include "rtl/Windows1252.h"
 
+#include <locale.h> // newlocale, strtold_l
+
+#include <cerrno>
 #include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace dfm {
@@ -47,6 +53,23 @@ std::string DescribeChar(char c)
     if (byte > 32 && byte < 127)
         return std::string("'") + c + "'";
     return "o caractere de código " + std::to_string(byte);
+}
+
+// The nearest long double to a decimal number (as the lexer admits them).
+// libstdc++'s from_chars refuses the extended denormals that it prints itself,
+// so this goes through strtold in the C locale, whatever locale Qt has set.
+bool ParseLongDouble(std::string_view text, long double& value)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    value = strtold_l(copy.c_str(), &end, c);
+    if (end != copy.c_str() + copy.size())
+        return false;
+    // ERANGE also flags a denormal result, which is fine; overflow and
+    // underflow to zero are not.
+    return errno != ERANGE || (std::isfinite(value) && value != 0);
 }
 
 } // namespace
@@ -259,9 +282,10 @@ bool TextParser::IsObjectStart() const
     return IsWord("object") || IsWord("inherited") || IsWord("inline");
 }
 
-std::string TextParser::ExpectPlainName(const char* what)
+std::string TextParser::ExpectPlainName(const char* what, bool structureWordsAllowed)
 {
-    if (tok_.kind != Kind::Name || tok_.text.find('.') != std::string_view::npos)
+    if (tok_.kind != Kind::Name || tok_.text.find('.') != std::string_view::npos ||
+        (!structureWordsAllowed && IsStructureWord(tok_.text)))
         Expected(what);
     std::string name(tok_.text);
     Advance();
@@ -347,6 +371,9 @@ DfmValue TextParser::ParseValue(int depth)
     case Kind::String:
         return ParseString();
     case Kind::Name: {
+        // "end" and the like would be read as values where a value is missing.
+        if (IsStructureWord(tok_.text))
+            break;
         DfmValue v;
         if (IsWord("true"))
             v = DfmValue::MakeBool(true);
@@ -415,7 +442,7 @@ DfmValue TextParser::ParseNumber()
     } else if (tok_.suffix == 'c') {
         v = ParseCurrency();
     } else {
-        std::from_chars_result r{};
+        std::from_chars_result r{last, std::errc()};
         const char* kind;
         if (tok_.suffix == 's') {
             float f = 0;
@@ -429,7 +456,8 @@ DfmValue TextParser::ParseNumber()
             kind = tok_.suffix == 'r' ? "Double" : "Date";
         } else {
             long double x = 0;
-            r = std::from_chars(first, last, x);
+            if (!ParseLongDouble(text, x))
+                FailAtToken("número fora dos limites de Extended");
             v = DfmValue::MakeExtended(x);
             kind = "Extended";
         }
@@ -541,7 +569,7 @@ DfmValue TextParser::ParseSet()
         return DfmValue::MakeSet(std::move(elements));
     }
     for (;;) {
-        elements.push_back(ExpectPlainName("um elemento do conjunto"));
+        elements.push_back(ExpectPlainName("um elemento do conjunto", true));
         if (IsSymbol(']')) {
             Advance();
             return DfmValue::MakeSet(std::move(elements));

@@ -64,7 +64,8 @@ private:
     DfmValue ParseBinary();
     DfmValue ParseCollection(int depth);
     int32_t ParseInt32(const char* what);
-    std::string ExpectPlainName(const char* what);
+    // A name without dots; object, inherited, inline and end only where allowed.
+    std::string ExpectPlainName(const char* what, bool structureWordsAllowed = false);
     void ExpectSymbol(char symbol, const char* what);
     bool IsWord(std::string_view word) const;
     bool IsObjectStart() const;

@@ -84,6 +84,8 @@ void CheckValue(const DfmValue& v, const std::string& where, int depth)
     case ValueType::Ident:
         if (!IsDottedIdentifier(v.bytes))
             Fail(where, "identificador inválido " + Quoted(v.bytes));
+        if (IsStructureWord(v.bytes))
+            Fail(where, "identificador " + Quoted(v.bytes) + " é uma palavra da estrutura do texto");
         if (IsValueWord(v.bytes))
             Fail(where, "identificador " + Quoted(v.bytes) + " seria lido como o valor " + v.bytes);
         return;
@@ -121,9 +123,9 @@ void CheckObject(const DfmObject& object, const std::string& parent, int depth)
         Fail(where, "sinalizadores desconhecidos " + std::to_string(object.flags));
     if ((object.flags & DfmObject::kInherited) && (object.flags & DfmObject::kInline))
         Fail(where, "inherited e inline ao mesmo tempo não têm forma de texto");
-    if (!IsIdentifier(object.className))
+    if (!IsIdentifier(object.className) || IsStructureWord(object.className))
         Fail(where, "nome de classe inválido " + Quoted(object.className));
-    if (!object.name.empty() && !IsIdentifier(object.name))
+    if (!object.name.empty() && (!IsIdentifier(object.name) || IsStructureWord(object.name)))
         Fail(where, "nome de objeto inválido " + Quoted(object.name));
     CheckProperties(object.properties, where, depth);
     for (const DfmObject& child : object.children)

@@ -173,7 +173,7 @@ void TBlendedBitBtn::EnsureLayout(const QFont& font) {
   layoutFont_ = font;
   staticCaption_.prepare(QTransform(), font);
 
-  QSizeF text;
+  QSizeF text(0, 0);  // QSizeF() would be -1 x -1
   if (!captionText_.isEmpty()) {
     const QFontMetricsF metrics(font);
     text = QSizeF(metrics.horizontalAdvance(captionText_), metrics.height());
@@ -181,7 +181,7 @@ void TBlendedBitBtn::EnsureLayout(const QFont& font) {
   const qreal w = width(), h = height();
   // Picture and caption form one group, centred; the spacing only separates two things.
   auto place = [&](const QImage& glyph, QPointF& glyphPos, bool placeText) {
-    const QSizeF g = glyph.isNull() ? QSizeF() : QSizeF(glyph.size());
+    const QSizeF g = glyph.isNull() ? QSizeF(0, 0) : QSizeF(glyph.size());
     const qreal gap = (g.isEmpty() || text.isEmpty()) ? 0 : spacing_;
     QPointF t;
     switch (layout_) {

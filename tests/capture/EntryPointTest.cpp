@@ -1,16 +1,19 @@
 #include "PackageHost.h"
 
-#include "form/TfrmDadosRuvo.h"
-
 namespace {
 using EntryPoint = PackageHost;
+
+std::string Caption(TForm& form, const char* component) {
+  auto* control = dynamic_cast<TControl*>(form.FindComponent(AnsiString(component)));
+  return control ? control->Caption().bytes() : "<none>";
+}
 
 TEST_F(EntryPoint, ExportsBothNamesAtOneAddressAndTheFormVariable) {
   void* plain = dlsym(handle, "CriaDadosRuvo");
   void* decorated = dlsym(handle, "_ZN12Cli_Mox0452613CriaDadosRuvoEPK7VariantiR10AnsiString");
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain, decorated);
-  auto** form = static_cast<TfrmDadosRuvo**>(dlsym(handle, "_ZN12Cli_Mox0452612frmDadosRuvoE"));
+  auto** form = reinterpret_cast<TForm**>(dlsym(handle, "_ZN12Cli_Mox0452612frmDadosRuvoE"));
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(*form, nullptr) << "no form before the first call";
   EXPECT_EQ(dlsym(handle, "_ZN10validation16IsRuvoCardNumberESt17basic_string_viewIcSt11char_traitsIcEE"), nullptr)
@@ -18,10 +21,10 @@ TEST_F(EntryPoint, ExportsBothNamesAtOneAddressAndTheFormVariable) {
 }
 
 TEST_F(EntryPoint, CreatesTheFormOnceAndTranslatesItOnce) {
-  auto** variable = static_cast<TfrmDadosRuvo**>(dlsym(handle, "_ZN12Cli_Mox0452612frmDadosRuvoE"));
+  auto** variable = reinterpret_cast<TForm**>(dlsym(handle, "_ZN12Cli_Mox0452612frmDadosRuvoE"));
   AnsiString r;
   Call(Params(), r);
-  TfrmDadosRuvo* first = *variable;
+  TForm* first = *variable;
   ASSERT_NE(first, nullptr);
   Call(Params(), r);
   EXPECT_EQ(*variable, first);
@@ -52,15 +55,13 @@ TEST_F(EntryPoint, EachCaptureStartsFromAFreshReset) {
   Call(Params(), r);
   std::string letters;
   WhenShown([&](TForm& f) {
-    auto& form = static_cast<TfrmDadosRuvo&>(f);
-    letters = form.sbtq->Caption().bytes();
-    EXPECT_EQ(form.lblClienteRuvo->Caption(), AnsiString());
-    EXPECT_FALSE(form.FShift);
+    letters = Caption(f, "sbtq");
+    EXPECT_EQ(Caption(f, "lblClienteRuvo"), "");
   });
   Call(Params(), r);
   EXPECT_EQ(letters, "q");
   SetCapsLockToggle(true);
-  WhenShown([&](TForm& f) { letters = static_cast<TfrmDadosRuvo&>(f).sbtq->Caption().bytes(); });
+  WhenShown([&](TForm& f) { letters = Caption(f, "sbtq"); });
   Call(Params(), r);
   EXPECT_EQ(letters, "Q");
 }

@@ -1,0 +1,116 @@
+// Bad input from the host, through the exported entry point: every read
+// index holding every kind of variant. A value either converts by the
+// documented rules or the call fails before anything is shown, keeping
+// Retorno, and the next capture works.
+#include "PackageHost.h"
+
+namespace {
+struct Kind {
+  const char* name;
+  Variant value;
+  bool asText;     // converts for indices 0, 7, 11, 12 to 16
+  bool asInteger;  // converts for indices 8, 9, 10
+};
+
+std::vector<Kind> Kinds() {
+  return {
+      {"Empty", Variant(), true, true},
+      {"Null", Variant::Null(), false, false},
+      {"Byte", Variant::FromByte(200), true, true},
+      {"Smallint", Variant::FromSmallint(-7), true, true},
+      {"Integer", Variant(int32_t{123456}), true, true},
+      {"Int64InRange", Variant::FromInt64(42), true, true},
+      {"Int64TooBig", Variant::FromInt64(int64_t{1} << 40), true, false},
+      {"SingleWhole", Variant::FromSingle(3.0f), true, true},
+      {"DoubleFraction", Variant(2.5), true, false},
+      {"DoubleNaN", Variant(std::nan("")), true, false},
+      {"CurrencyWhole", Variant::Currency(50000), true, true},
+      {"CurrencyFraction", Variant::Currency(12345), true, false},
+      {"Date", Variant::Date(45000.5), true, false},
+      {"BooleanTrue", Variant(true), true, true},
+      {"TextDigits", Variant(AnsiString(" 12 ")), true, true},
+      {"TextLetters", Variant(AnsiString("doze")), true, false},
+      {"OleStrPortuguese", Variant(QString::fromUtf8("ação")), true, false},
+      {"OleStrNoCodePage", Variant(QString::fromUtf8("中")), false, false},
+      {"Array", VarArrayCreate(0, 2, varVariant), false, false},
+  };
+}
+
+using HostInput = PackageHost;
+
+TEST_F(HostInput, EveryReadIndexWithEveryKind) {
+  const int indices[] = {0, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  int expectedShows = 0;
+  for (int index : indices) {
+    const bool integer = index >= 8 && index <= 10;
+    for (const Kind& k : Kinds()) {
+      SCOPED_TRACE(std::string(k.name) + " at " + std::to_string(index));
+      auto params = Params();
+      params[static_cast<size_t>(index)] = k.value;
+      AnsiString r("do host");
+      const bool converts = integer ? k.asInteger : k.asText;
+      try {
+        Call(params, r);
+        EXPECT_TRUE(converts) << "accepted";
+        EXPECT_EQ(r, AnsiString()) << "shown and left with Esc";
+        ++expectedShows;
+      } catch (const EVariantError& e) {
+        EXPECT_FALSE(converts) << e.what();
+        EXPECT_EQ(r, AnsiString("do host"));
+      }
+      EXPECT_EQ(shows, expectedShows);
+    }
+  }
+  EXPECT_TRUE(dialogs.empty());
+  AnsiString r;
+  WhenShown([](TForm& f) {
+    Type(f, "6298970123456784");
+    Key(f, Qt::Key_Return, "\r");
+  });
+  Call(Params(), r);
+  EXPECT_EQ(r, AnsiString("6298970123456784")) << "the next capture works";
+}
+
+TEST_F(HostInput, ListsOfEveryShortLengthAreRefused) {
+  for (int count = 0; count <= 16; ++count) {
+    std::vector<Variant> params = Params();
+    params.resize(static_cast<size_t>(count));
+    AnsiString r("do host");
+    EXPECT_THROW(cria(params.data(), count - 1, r), Exception) << count;
+    EXPECT_EQ(r, AnsiString("do host"));
+  }
+  AnsiString r("x");
+  EXPECT_THROW(cria(nullptr, 16, r), Exception) << "no list at all";
+  EXPECT_EQ(shows, 0);
+}
+
+TEST_F(HostInput, AnErrorFromEachHostProcedureReachesTheHost) {
+  answer = true;
+  struct Failing {
+    const char* name;
+    std::function<void()> install;
+    std::vector<std::string> tail;  // last host calls seen
+  };
+  const std::vector<Failing> cases = {
+      {"AtivaProcesso", [] { AtivaProcesso = [](TComponent*, const AnsiString&, int32_t, int32_t) {
+                                throw Exception(AnsiString("AtivaProcesso falhou"));
+                              }; }, {}},
+      {"DesativaProcesso", [] { DesativaProcesso = [] { throw Exception(AnsiString("DesativaProcesso falhou")); }; },
+       {"busy on:0|0", "pinpad:c12|c13|c14|c15|c16|0"}},
+  };
+  for (const Failing& c : cases) {
+    SCOPED_TRACE(c.name);
+    calls.clear();
+    c.install();
+    AnsiString r("do host");
+    EXPECT_THROW(Call(TefParams(), r), Exception);
+    EXPECT_EQ(r, AnsiString("do host"));
+    EXPECT_EQ(shows, 0);
+    SetUp();  // fresh recording procedures for the next row
+  }
+  answer = false;
+  AnsiString r;
+  Call(TefParams(), r);
+  EXPECT_EQ(shows, 1) << "the next capture works";
+}
+}  // namespace

@@ -1,0 +1,123 @@
+#include "BenchInputs.h"
+
+#include <random>
+
+namespace bench {
+namespace {
+
+std::string RandomDigits(std::mt19937_64& rng, std::size_t n) {
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::string s;
+  for (std::size_t i = 0; i < n; ++i) s += char('0' + digit(rng));
+  return s;
+}
+
+// A different digit in the last place: the check digit no longer holds.
+std::string WrongLast(std::mt19937_64& rng, std::string s) {
+  std::uniform_int_distribution<int> shift(1, 9);
+  s.back() = char('0' + (s.back() - '0' + shift(rng)) % 10);
+  return s;
+}
+
+std::string WithLuhn(const std::string& body) { return body + LuhnDigit(body); }
+
+std::string Punctuated(const std::string& digits) {
+  if (digits.size() == 11)
+    return digits.substr(0, 3) + "." + digits.substr(3, 3) + "." + digits.substr(6, 3) + "-" + digits.substr(9);
+  return digits.substr(0, 2) + "." + digits.substr(2, 3) + "." + digits.substr(5, 3) + "/" + digits.substr(8, 4) +
+         "-" + digits.substr(12);
+}
+
+}  // namespace
+
+char LuhnDigit(const std::string& digits) {
+  // Double every second digit counting from the right of the full number,
+  // that is from the rightmost digit of the body.
+  int sum = 0;
+  bool doubled = true;
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it, doubled = !doubled) {
+    int d = *it - '0';
+    if (doubled) d = d * 2 > 9 ? d * 2 - 9 : d * 2;
+    sum += d;
+  }
+  return char('0' + (10 - sum % 10) % 10);
+}
+
+std::string Mod11Digits(const std::string& body) {
+  std::string digits = body;
+  for (int round = 0; round < 2; ++round) {
+    int sum = 0;
+    // CPF weights run 10, 9, ... down to 2; CNPJ weights cycle 2..9 from the right.
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+      const std::size_t fromRight = digits.size() - i;  // 1 for the last digit
+      const int weight = body.size() == 9 ? int(fromRight) + 1 : int((fromRight - 1) % 8) + 2;
+      sum += (digits[i] - '0') * weight;
+    }
+    const int r = sum % 11;
+    digits += char('0' + (r < 2 ? 0 : 11 - r));
+  }
+  return digits.substr(body.size());
+}
+
+std::vector<std::string> CardInputs(std::size_t count) {
+  std::mt19937_64 rng(629897);
+  std::vector<std::string> out;
+  out.reserve(count);
+  const std::string prefix = "629897";
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t kind = i % 20;
+    if (kind < 10) {
+      out.push_back(WithLuhn(prefix + RandomDigits(rng, 9)));
+    } else if (kind < 14) {
+      out.push_back(WrongLast(rng, WithLuhn(prefix + RandomDigits(rng, 9))));
+    } else if (kind < 18) {
+      std::string other = RandomDigits(rng, 6);
+      if (other == prefix) other[0] = '5';
+      out.push_back(WithLuhn(other + RandomDigits(rng, 9)));
+    } else if (kind == 18) {
+      out.push_back(WithLuhn(prefix + RandomDigits(rng, i % 40 < 20 ? 8 : 10)));
+    } else {
+      std::string s = WithLuhn(prefix + RandomDigits(rng, 9));
+      s[6 + i % 9] = 'A';
+      out.push_back(s);
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> CpfCnpjInputs(std::size_t count) {
+  std::mt19937_64 rng(11444777);
+  std::vector<std::string> out;
+  out.reserve(count);
+  auto cpf = [&] {
+    const std::string b = RandomDigits(rng, 9);
+    return b + Mod11Digits(b);
+  };
+  auto cnpj = [&] {
+    const std::string b = RandomDigits(rng, 8) + "0001";
+    return b + Mod11Digits(b);
+  };
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t kind = i % 100;
+    if (kind < 25) {
+      out.push_back(cpf());
+    } else if (kind < 50) {
+      out.push_back(cnpj());
+    } else if (kind < 70) {
+      out.push_back(WrongLast(rng, cpf()));
+    } else if (kind < 90) {
+      out.push_back(WrongLast(rng, cnpj()));
+    } else if (kind < 94) {
+      // All twenty single-digit texts appear; both lengths.
+      out.push_back(std::string(kind % 2 ? 14 : 11, char('0' + (i / 100) % 10)));
+    } else if (kind < 97) {
+      const std::size_t lengths[] = {10, 12, 13, 15};
+      out.push_back(RandomDigits(rng, lengths[i % 4]));
+    } else {
+      out.push_back(Punctuated(kind % 2 ? cpf() : cnpj()));
+    }
+  }
+  return out;
+}
+
+}  // namespace bench

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The inputs every checker in the comparison sees: fixed seeds, so the C++
+// benchmarks, the input files for the peers and every rerun hold the same
+// texts. Half of each set passes the module's rule; the other half is spread
+// over the ways a text fails it, including those where a peer's rule differs.
+namespace bench {
+
+inline constexpr std::size_t kInputCount = 100000;
+
+// 16-digit card numbers: valid ones, a wrong check digit, another issuer
+// prefix with a correct Luhn digit, 15 or 17 digits with a correct Luhn digit,
+// and a letter in place of a digit.
+std::vector<std::string> CardInputs(std::size_t count = kInputCount);
+
+// CPF and CNPJ texts: valid ones of each, a wrong check digit, one repeated
+// digit, other lengths, and valid digits written with the usual punctuation.
+std::vector<std::string> CpfCnpjInputs(std::size_t count = kInputCount);
+
+// Luhn check digit for `digits` (the digit that, appended, makes the sum a
+// multiple of 10). Written apart from the module's check, so the inputs do
+// not take the verdict of the code they measure.
+char LuhnDigit(const std::string& digits);
+// The two modulus-11 check digits of a CPF body (9 digits) or CNPJ body (12).
+std::string Mod11Digits(const std::string& body);
+
+}  // namespace bench

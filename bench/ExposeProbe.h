@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QWindow;
+
+// Calls back once a top-level window has been exposed and painted: it sees
+// every expose event first, lets the window handle it (which paints the
+// exposed region and flushes it to the screen), and then reports. Install it
+// on the application before the window is shown.
+class ExposeProbe : public QObject {
+ public:
+  explicit ExposeProbe(std::function<void(QWindow*)> onPainted);
+  ~ExposeProbe() override;
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::function<void(QWindow*)> onPainted_;
+  bool inside_ = false;
+};

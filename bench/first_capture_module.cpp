@@ -1,0 +1,85 @@
+// The first capture in a fresh process, as a host sees it: the platform's
+// run-time libraries are loaded with the host (it links them, as a till links
+// its run-time packages); the clock starts at dlopen of the capture package
+// and stops when its form is exposed and painted. Prints the nanoseconds.
+#include <dlfcn.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWindow>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "ExposeProbe.h"
+#include "rtl/AnsiString.h"
+#include "rtl/Exception.h"
+#include "rtl/Variant.h"
+#include "vcl/TForm.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+using CriaDadosRuvoFn = void (*)(const Variant*, int, AnsiString&);
+
+std::string PackagePath(const char* argv0) {
+  std::string exe = argv0;
+  const auto slash = exe.rfind('/');
+  return (slash == std::string::npos ? std::string(".") : exe.substr(0, slash)) + "/../lib/Pkg_Mox04526.so";
+}
+
+// The list a till passes for a capture on the form: title, no TEF, PIN pad off.
+std::vector<Variant> FormCaptureParams() {
+  std::vector<Variant> p(17);
+  p[0] = Variant(AnsiString("Identifica\xE7\xE3o do cliente"));
+  p[7] = Variant(AnsiString("N"));
+  for (int i = 8; i <= 10; ++i) p[static_cast<size_t>(i)] = Variant(int32_t{0});
+  p[11] = Variant(AnsiString("F"));
+  for (int i = 12; i <= 16; ++i) p[static_cast<size_t>(i)] = Variant(AnsiString());
+  return p;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  const std::string path = argc > 1 ? argv[1] : PackagePath(argv[0]);
+  const std::vector<Variant> params = FormCaptureParams();
+
+  Clock::time_point painted{};
+  ExposeProbe probe([&](QWindow* window) {
+    if (painted != Clock::time_point{}) return;
+    painted = Clock::now();
+    QTimer::singleShot(0, [window] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<TForm*>(w); form && form->windowHandle() == window) form->Close();
+    });
+  });
+
+  const auto start = Clock::now();
+  void* package = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!package) {
+    std::fprintf(stderr, "first_capture_module: dlopen: %s\n", dlerror());
+    return 1;
+  }
+  auto cria = reinterpret_cast<CriaDadosRuvoFn>(dlsym(package, "CriaDadosRuvo"));
+  if (!cria) {
+    std::fprintf(stderr, "first_capture_module: CriaDadosRuvo not found in %s\n", path.c_str());
+    return 1;
+  }
+  AnsiString retorno;
+  try {
+    cria(params.data(), static_cast<int>(params.size()) - 1, retorno);
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "first_capture_module: %s\n", e.what());
+    return 1;
+  }
+  if (painted == Clock::time_point{}) {
+    std::fprintf(stderr, "first_capture_module: the form was never exposed\n");
+    return 1;
+  }
+  std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(painted - start).count()));
+  return 0;
+}

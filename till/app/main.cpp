@@ -2,6 +2,7 @@
 // the host's procedure variables, and calls CriaDadosRuvo as a real till
 // would. Scripted (--keys) it runs without a person; see README.md.
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QTimer>
@@ -22,13 +23,16 @@
 namespace {
 using CriaDadosRuvoFn = void (*)(const Variant*, int, AnsiString&);
 
+// Beside the libraries in the build tree; in its plug-in folder once installed.
 std::string DefaultPackagePath() {
   Dl_info info{};
   if (dladdr(reinterpret_cast<const void*>(&DefaultPackagePath), &info) && info.dli_fname) {
     std::string exe = info.dli_fname;
     const auto slash = exe.rfind('/');
     const std::string dir = slash == std::string::npos ? "." : exe.substr(0, slash);
-    return dir + "/../lib/Pkg_Mox04526.so";
+    const std::string built = dir + "/../lib/Pkg_Mox04526.so";
+    const std::string installed = dir + "/../lib/pkg_mox04526/plugins/Pkg_Mox04526.so";
+    return access(built.c_str(), F_OK) != 0 && access(installed.c_str(), F_OK) == 0 ? installed : built;
   }
   return "Pkg_Mox04526.so";
 }

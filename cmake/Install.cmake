@@ -1,0 +1,139 @@
+# What a till maker installs: the platform layer and its headers, the host
+# declarations, the interface header of Cli_Mox04526, the package in a plug-in
+# folder of its own, a CMake package and a pkg-config file; the stand-in host
+# libraries and the demo till only on request. Also the Debian packages.
+#
+# Components:
+#   module    the layer, headers, package, CMake/pkg-config files, docs
+#   standins  lib_cmn, libPkg_Sul00071, libPkg_Sul00072 and the _cmn hooks
+#   till      the demo till (needs standins)
+# standins and till are left out of a plain `cmake --install`: a real till
+# brings its own host libraries.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(MOX_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/pkg_mox04526)
+set(MOX_INSTALL_PLUGINDIR ${CMAKE_INSTALL_LIBDIR}/pkg_mox04526/plugins)
+set(MOX_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Pkg_Mox04526)
+set(MOX_INSTALL_PKGCONFIGDIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+set(MOX_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/pkg_mox04526)
+
+# Relative run paths, so an installed tree (or an unpacked .deb) can move.
+file(RELATIVE_PATH _mox_bin_to_lib /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_LIBDIR})
+file(RELATIVE_PATH _mox_plugin_to_lib /${MOX_INSTALL_PLUGINDIR} /${CMAKE_INSTALL_LIBDIR})
+file(RELATIVE_PATH _mox_pc_to_prefix /${MOX_INSTALL_PKGCONFIGDIR} /)
+foreach(v _mox_bin_to_lib _mox_plugin_to_lib _mox_pc_to_prefix)
+  string(REGEX REPLACE "/$" "" ${v} "${${v}}")
+endforeach()
+
+set_target_properties(rtl dfm vcl _cmn Pkg_Sul00071 Pkg_Sul00072 PROPERTIES INSTALL_RPATH "$ORIGIN")
+# The host's libraries are on the host's own path in a real till; ours sit in lib/.
+set_target_properties(Pkg_Mox04526 PROPERTIES INSTALL_RPATH "$ORIGIN/${_mox_plugin_to_lib}")
+set_target_properties(till PROPERTIES INSTALL_RPATH "$ORIGIN/${_mox_bin_to_lib}")
+
+# The targets' include directories name the source tree; an exported target
+# must name the installed headers instead. Same directories in the build.
+function(_mox_installable_includes target)
+  get_target_property(dirs ${target} INTERFACE_INCLUDE_DIRECTORIES)
+  set(result "")
+  if(dirs)
+    foreach(dir IN LISTS dirs)
+      string(FIND "${dir}" "${CMAKE_SOURCE_DIR}" in_source)
+      string(FIND "${dir}" "${CMAKE_BINARY_DIR}" in_binary)
+      if(in_source EQUAL 0 OR in_binary EQUAL 0)
+        list(APPEND result "$<BUILD_INTERFACE:${dir}>")
+      else()
+        list(APPEND result "${dir}")
+      endif()
+    endforeach()
+  endif()
+  list(APPEND result "$<INSTALL_INTERFACE:${MOX_INSTALL_INCLUDEDIR}>")
+  set_property(TARGET ${target} PROPERTY INTERFACE_INCLUDE_DIRECTORIES "${result}")
+endfunction()
+foreach(t rtl dfm vcl host _cmn Pkg_Sul00071 Pkg_Sul00072)
+  _mox_installable_includes(${t})
+endforeach()
+
+# --- module ---------------------------------------------------------------
+install(TARGETS rtl dfm vcl host EXPORT Pkg_Mox04526Targets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT module
+  INCLUDES DESTINATION ${MOX_INSTALL_INCLUDEDIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/platform/rtl ${CMAKE_SOURCE_DIR}/platform/dfm
+                  ${CMAKE_SOURCE_DIR}/platform/vcl ${CMAKE_SOURCE_DIR}/host
+  DESTINATION ${MOX_INSTALL_INCLUDEDIR} COMPONENT module
+  FILES_MATCHING PATTERN "*.h" PATTERN "tools" EXCLUDE PATTERN "cmake" EXCLUDE)
+install(FILES ${CMAKE_SOURCE_DIR}/capture/Cli_Mox04526.h
+  DESTINATION ${MOX_INSTALL_INCLUDEDIR}/capture COMPONENT module)
+
+# Hosts dlopen the package; it is not a library to link, so not on the linker's path.
+install(TARGETS Pkg_Mox04526 LIBRARY DESTINATION ${MOX_INSTALL_PLUGINDIR} COMPONENT module)
+
+install(EXPORT Pkg_Mox04526Targets NAMESPACE Pkg_Mox04526::
+  DESTINATION ${MOX_INSTALL_CMAKEDIR} COMPONENT module)
+set(MOX_PLUGIN_PATH ${MOX_INSTALL_PLUGINDIR}/Pkg_Mox04526.so)
+configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/Pkg_Mox04526Config.cmake.in
+  ${CMAKE_BINARY_DIR}/cmake/Pkg_Mox04526Config.cmake
+  INSTALL_DESTINATION ${MOX_INSTALL_CMAKEDIR}
+  PATH_VARS MOX_PLUGIN_PATH MOX_INSTALL_PLUGINDIR MOX_INSTALL_INCLUDEDIR)
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/cmake/Pkg_Mox04526ConfigVersion.cmake
+  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_BINARY_DIR}/cmake/Pkg_Mox04526Config.cmake
+              ${CMAKE_BINARY_DIR}/cmake/Pkg_Mox04526ConfigVersion.cmake
+  DESTINATION ${MOX_INSTALL_CMAKEDIR} COMPONENT module)
+
+configure_file(${CMAKE_SOURCE_DIR}/cmake/pkg_mox04526.pc.in
+  ${CMAKE_BINARY_DIR}/cmake/pkg_mox04526.pc @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/cmake/pkg_mox04526.pc
+  DESTINATION ${MOX_INSTALL_PKGCONFIGDIR} COMPONENT module)
+
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/TILL-MAKERS.md
+  DESTINATION ${MOX_INSTALL_DOCDIR} COMPONENT module OPTIONAL)
+
+# --- standins -------------------------------------------------------------
+install(TARGETS _cmn Pkg_Sul00071 Pkg_Sul00072 EXPORT Pkg_Mox04526StandinsTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT standins EXCLUDE_FROM_ALL)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/till/_cmn
+  DESTINATION ${MOX_INSTALL_INCLUDEDIR} COMPONENT standins EXCLUDE_FROM_ALL
+  FILES_MATCHING PATTERN "*.h")
+install(EXPORT Pkg_Mox04526StandinsTargets NAMESPACE Pkg_Mox04526::
+  DESTINATION ${MOX_INSTALL_CMAKEDIR} COMPONENT standins EXCLUDE_FROM_ALL)
+configure_file(${CMAKE_SOURCE_DIR}/cmake/pkg_mox04526-standins.pc.in
+  ${CMAKE_BINARY_DIR}/cmake/pkg_mox04526-standins.pc @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/cmake/pkg_mox04526-standins.pc
+  DESTINATION ${MOX_INSTALL_PKGCONFIGDIR} COMPONENT standins EXCLUDE_FROM_ALL)
+
+# --- till -----------------------------------------------------------------
+install(TARGETS till RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT till EXCLUDE_FROM_ALL)
+
+# --- Debian packages (cpack -G DEB) ---------------------------------------
+# Two packages: the module, and the stand-ins with the till for a till that
+# has no host packages of its own. Under /opt: the library names (librtl,
+# libvcl, ...) are too generic for /usr/lib.
+set(CPACK_PACKAGE_NAME pkg-mox04526)
+set(CPACK_PACKAGE_VENDOR "Pkg_Mox04526")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Customer identifier capture module for the till")
+set(CPACK_PACKAGE_CONTACT "Pkg_Mox04526 maintainers <pkg-mox04526@localhost>" CACHE STRING
+  "Maintainer field of the Debian packages")
+set(CPACK_PACKAGING_INSTALL_PREFIX /opt/pkg_mox04526 CACHE PATH "Install prefix inside the Debian packages")
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL module standins till)
+set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
+set(CPACK_COMPONENT_STANDINS_GROUP demo)
+set(CPACK_COMPONENT_TILL_GROUP demo)
+set(CPACK_COMPONENT_MODULE_DESCRIPTION
+  "Customer identifier capture module (Pkg_Mox04526)\n The plug-in a till loads with dlopen, the platform layer it links, and the headers, CMake package and pkg-config file a till builds against.")
+set(CPACK_COMPONENT_GROUP_DEMO_DESCRIPTION
+  "Demo till and stand-in host libraries for Pkg_Mox04526\n For a till without its own host packages: lib_cmn, libPkg_Sul00071, libPkg_Sul00072 and the demo till program.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_MODULE_PACKAGE_NAME pkg-mox04526)
+set(CPACK_DEBIAN_DEMO_PACKAGE_NAME pkg-mox04526-till)
+set(_mox_runtime_depends
+  "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libx11-6, libstdc++6, libgcc-s1, libc6")
+set(CPACK_DEBIAN_MODULE_PACKAGE_DEPENDS "${_mox_runtime_depends}")
+set(CPACK_DEBIAN_DEMO_PACKAGE_DEPENDS "pkg-mox04526 (= ${PROJECT_VERSION}), ${_mox_runtime_depends}")
+include(CPack)

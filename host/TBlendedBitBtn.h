@@ -78,6 +78,9 @@ class CMN_API TBlendedBitBtn : public TControl {
   void MouseUp(QMouseEvent* e) override;
   void EnabledChanged() override;
   void FontChanged() override;
+  // A key held while its window hides is let go without a tap: the release
+  // never comes, and the key must not show down when the window returns.
+  void hideEvent(QHideEvent* e) override;
 
  private:
   void SetDown(bool down);

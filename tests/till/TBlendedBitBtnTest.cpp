@@ -225,6 +225,17 @@ TEST_F(KeyFixture, SlidingOffShowsTheKeyReleasedAtOnce) {
   QTest::mouseRelease(key, Qt::LeftButton, {}, QPoint(60, 200));
 }
 
+TEST_F(KeyFixture, AKeyHeldWhileItsWindowHidesComesBackReleased) {
+  QTest::mousePress(key, Qt::LeftButton, {}, Middle());
+  panel->hide();
+  panel->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+  EXPECT_FALSE(key->Down());
+  EXPECT_EQ(Centre(), kGrey);
+  QTest::mouseRelease(key, Qt::LeftButton, {}, Middle());
+  EXPECT_TRUE(senders.empty());
+}
+
 TEST_F(KeyFixture, NeverTakesTheKeyboardFocus) {
   EXPECT_EQ(key->focusPolicy(), Qt::NoFocus);
   panel->activateWindow();

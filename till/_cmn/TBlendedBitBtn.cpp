@@ -125,6 +125,8 @@ void TBlendedBitBtn::FontChanged() {
   update();
 }
 
+void TBlendedBitBtn::hideEvent(QHideEvent*) { down_ = false; }
+
 void TBlendedBitBtn::SetDown(bool down) {
   if (down == down_) return;
   down_ = down;

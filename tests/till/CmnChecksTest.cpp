@@ -73,9 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CheckDigitsLength, OnlyElevenDigitsCanBeACpfAndFourteenACnpj) {
   const std::string cpf = "11144477735", cnpj = "11222333000181";
   for (size_t length = 0; length <= 15; ++length) {
-    const std::string cpfLike = length <= cpf.size() ? cpf.substr(0, length) : cpf + std::string(length - cpf.size(), '0');
-    const std::string cnpjLike =
-        length <= cnpj.size() ? cnpj.substr(0, length) : cnpj + std::string(length - cnpj.size(), '0');
+    // Cut short, or padded with zeros past the end.
+    auto resized = [length](std::string digits) {
+      digits.resize(length, '0');
+      return digits;
+    };
+    const std::string cpfLike = resized(cpf), cnpjLike = resized(cnpj);
     EXPECT_EQ(CPFOk(AnsiString(cpfLike)), length == 11) << "length " << length;
     EXPECT_FALSE(CGCOk(AnsiString(cpfLike))) << "length " << length;
     EXPECT_EQ(CGCOk(AnsiString(cnpjLike)), length == 14) << "length " << length;

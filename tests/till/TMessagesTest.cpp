@@ -14,8 +14,9 @@ AnsiString U(const char* utf8) { return AnsiString::FromUtf8(utf8); }
 class TMessagesLookup : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* line : {"CPFCNPJ_INV|Número de CPF/CNPJ inválido.", "INF_CPF|Deseja informar o CPF/CNPJ no PinPad?",
-                             "SEM_BARRA", "DUPLA|primeira", "DUPLA|segunda", "BARRAS|a|b", "VAZIA|", "IP_INV|Do formulário"})
+    for (const char* line : {"CPFCNPJ_INV|Número de CPF/CNPJ inválido.",
+                             "INF_CPF|Deseja informar o CPF/CNPJ no PinPad?", "SEM_BARRA", "DUPLA|primeira",
+                             "DUPLA|segunda", "BARRAS|a|b", "VAZIA|", "IP_INV|Do formulário"})
       catalogue.Messages()->Add(U(line));
   }
   TMessages catalogue{nullptr};

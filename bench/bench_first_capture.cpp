@@ -82,7 +82,13 @@ int main(int argc, char** argv) {
   std::printf("  package: dlopen to form exposed and painted        %7.2f ms (%.2f .. %.2f)\n", mm,
               *std::min_element(mod.begin(), mod.end()), *std::max_element(mod.begin(), mod.end()));
   std::printf("  ratio                                              %7.2fx (goal <= 1.3x)\n", mm / mb);
-  std::printf("FIGURE|first_capture_baseline_ms|%.2f\nFIGURE|first_capture_ms|%.2f\nFIGURE|first_capture_ratio|%.2f\n",
-              mb, mm, mm / mb);
+  // bench/run collects the figures for its table.
+  if (const char* figures = std::getenv("MOX_FIGURES_FILE")) {
+    if (FILE* f = std::fopen(figures, "a")) {
+      std::fprintf(f, "first_capture_baseline_ms|%.2f\nfirst_capture_ms|%.2f\nfirst_capture_ratio|%.2f\n", mb, mm,
+                   mm / mb);
+      std::fclose(f);
+    }
+  }
   return 0;
 }

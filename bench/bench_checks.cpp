@@ -1,0 +1,38 @@
+// The two check cores over the comparison's 100 000 inputs each (half of
+// them valid), the CPF/CNPJ core with the host's real tests as the form
+// calls it.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "BenchInputs.h"
+#include "HostChecks.h"
+#include "validation/CpfCnpj.h"
+#include "validation/RuvoCard.h"
+
+namespace {
+void BM_RuvoCardCore(benchmark::State& state) {
+  static const std::vector<std::string> inputs = bench::CardInputs();
+  for (auto _ : state) {
+    int valid = 0;
+    for (const std::string& s : inputs) valid += validation::IsRuvoCardNumber(s);
+    benchmark::DoNotOptimize(valid);
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * inputs.size()));
+}
+BENCHMARK(BM_RuvoCardCore)->Unit(benchmark::kMicrosecond);
+
+void BM_CpfOrCnpjCore(benchmark::State& state) {
+  static const std::vector<std::string> inputs = bench::CpfCnpjInputs();
+  for (auto _ : state) {
+    int valid = 0;
+    for (const std::string& s : inputs) valid += validation::IsCpfOrCnpj(s, bench::HostCpfOk, bench::HostCnpjOk);
+    benchmark::DoNotOptimize(valid);
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * inputs.size()));
+}
+BENCHMARK(BM_CpfOrCnpjCore)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -125,7 +125,7 @@ set(CPACK_COMPONENT_STANDINS_GROUP demo)
 set(CPACK_COMPONENT_TILL_GROUP demo)
 set(CPACK_COMPONENT_MODULE_DESCRIPTION
   "Customer identifier capture module (Pkg_Mox04526)\n The plug-in a till loads with dlopen, the platform layer it links, and the headers, CMake package and pkg-config file a till builds against.")
-set(CPACK_COMPONENT_GROUP_DEMO_DESCRIPTION
+set(CPACK_DEBIAN_DEMO_DESCRIPTION
   "Demo till and stand-in host libraries for Pkg_Mox04526\n For a till without its own host packages: lib_cmn, libPkg_Sul00071, libPkg_Sul00072 and the demo till program.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)

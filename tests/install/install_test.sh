@@ -1,0 +1,201 @@
+#!/usr/bin/env bash
+# install_test.sh prefix|deb CMAKE CPACK BUILD_DIR HOST_SOURCE SANITIZE
+#
+# prefix: cmake --install each component into a temporary prefix.
+# deb:    cpack -G DEB, check both packages' control data, unpack with dpkg -x.
+# Then, on the installed tree alone: the layout, relative run paths, a till
+# project configured with find_package (CMAKE_PREFIX_PATH only) that loads the
+# installed package and runs captures, the same host built from pkg-config,
+# and the installed demo till with a scripted capture.
+set -euo pipefail
+mode=$1 cmake=$2 cpack=$3 build=$(realpath "$4") host_source=$5 sanitize=$6
+card=6298970123456784
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "== $*"; }
+
+if [ "$mode" = deb ] && [ "$sanitize" = 1 ]; then
+  echo "skipped: the Debian packages are checked in the default preset (sanitizer builds are not shipped)"
+  exit 77
+fi
+
+# Outside the build tree, so a path into it is easy to spot.
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/mox-install-$mode.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+
+host_flags=()
+if [ "$sanitize" = 1 ]; then
+  san="-fsanitize=address,undefined -fno-omit-frame-pointer"
+  host_flags=(-DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="$san")
+fi
+
+expect_files() {  # ROOT FILE...
+  local root=$1; shift
+  for f in "$@"; do [ -e "$root/$f" ] || fail "missing: $f"; done
+}
+expect_no_files() {  # ROOT FILE...
+  local root=$1; shift
+  for f in "$@"; do [ ! -e "$root/$f" ] || fail "should not be installed here: $f"; done
+}
+
+module_files=(
+  lib/librtl.so lib/libdfm.so lib/libvcl.so
+  lib/pkg_mox04526/plugins/Pkg_Mox04526.so
+  include/pkg_mox04526/rtl/AnsiString.h include/pkg_mox04526/rtl/Variant.h
+  include/pkg_mox04526/dfm/DfmObject.h include/pkg_mox04526/vcl/TForm.h
+  include/pkg_mox04526/host/Pkg_Sul00071.h include/pkg_mox04526/host/Pkg_Sul00072.h
+  include/pkg_mox04526/host/TProcedureVariable.h include/pkg_mox04526/capture/Cli_Mox04526.h
+  lib/cmake/Pkg_Mox04526/Pkg_Mox04526Config.cmake lib/cmake/Pkg_Mox04526/Pkg_Mox04526ConfigVersion.cmake
+  lib/pkgconfig/pkg_mox04526.pc
+  share/doc/pkg_mox04526/TILL-MAKERS.md
+)
+# The package is dlopened, never linked; the entry point's internals stay in the tree.
+never_files=(lib/Pkg_Mox04526.so include/pkg_mox04526/capture/PinpadCapture.h bin/dfmconv)
+standin_files=(lib/lib_cmn.so lib/libPkg_Sul00071.so lib/libPkg_Sul00072.so
+  include/pkg_mox04526/_cmn/MensagemPresenter.h lib/cmake/Pkg_Mox04526/Pkg_Mox04526StandinsTargets.cmake
+  lib/pkgconfig/pkg_mox04526-standins.pc)
+till_files=(bin/till)
+
+check_run_paths() {  # ROOT: every ELF file finds its libraries relative to itself
+  local root=$1 f paths
+  while IFS= read -r -d '' f; do
+    head -c 4 "$f" | grep -q $'\x7fELF' || continue
+    paths=$(readelf -d "$f" | sed -n 's/.*R\(UN\)\?PATH.*\[\(.*\)\]/\2/p')
+    [ -n "$paths" ] || fail "${f#"$root"/} has no run path"
+    for p in ${paths//:/ }; do
+      case $p in '$ORIGIN'*) ;; *) fail "${f#"$root"/} has run path $p, not relative to \$ORIGIN" ;; esac
+    done
+  done < <(find "$root" -type f -print0)
+}
+
+check_no_build_paths() {  # ROOT: no host-facing file names the build or source tree
+  local root=$1 hits
+  hits=$(grep -rlF -e "$build" -e "$(dirname "$host_source")" "$root/lib/cmake" "$root/lib/pkgconfig" || true)
+  [ -z "$hits" ] || fail "names the build tree: $hits"
+}
+
+# Runs a program and checks, from the loader's trace, that the platform layer,
+# the host libraries and the package came from ROOT.
+run_from() {  # ROOT OUT PROGRAM ARGS...
+  local root=$1 out=$2; shift 2
+  local trace=$out.ld
+  if ! LD_DEBUG=files LD_DEBUG_OUTPUT=$trace "$@" >"$out" 2>"$out.err"; then
+    cat "$out" "$out.err" >&2
+    fail "$* failed"
+  fi
+  local loaded
+  loaded=$(cat "$trace".* | sed -n 's/.*calling init: \(.*\(librtl\|libvcl\|libdfm\|lib_cmn\|libPkg_Sul\|Pkg_Mox04526\)[^ ]*\).*/\1/p' | sort -u)
+  [ -n "$loaded" ] || fail "no trace of the module's libraries being loaded"
+  for f in $loaded; do
+    case $(realpath "$f") in "$(realpath "$root")"/*) ;; *) fail "$1 loaded $f from outside the installed tree" ;; esac
+  done
+  echo "$loaded" | grep -q 'plugins/Pkg_Mox04526.so' || fail "$1 did not load the installed package"
+}
+
+check_host_cmake() {  # ROOT
+  local root=$1 hb=$tmp/host-cmake
+  step "till project with find_package(Pkg_Mox04526) against $root"
+  "$cmake" -S "$host_source" -B "$hb" -G Ninja -DCMAKE_BUILD_TYPE=Release "${host_flags[@]}" \
+    -DCMAKE_PREFIX_PATH="$root" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+    -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF >"$tmp/host-configure.log" 2>&1 ||
+    { cat "$tmp/host-configure.log" >&2; fail "configuring the till project"; }
+  local dir
+  dir=$(sed -n 's/^Pkg_Mox04526_DIR:[A-Z]*=//p' "$hb/CMakeCache.txt")
+  [ "$(realpath "$dir")" = "$(realpath "$root/lib/cmake/Pkg_Mox04526")" ] || fail "found the package at $dir"
+  "$cmake" --build "$hb" >"$tmp/host-build.log" 2>&1 || { cat "$tmp/host-build.log" >&2; fail "building the till project"; }
+  ! grep -qF "$build" "$hb/build.ninja" || fail "the till project's build names the build tree"
+  run_from "$root" "$tmp/host.out" "$hb/install_host"
+  cat "$tmp/host.out"
+  grep -qx "host: all captures as expected" "$tmp/host.out" || fail "the till project's captures"
+}
+
+check_host_pkg_config() {  # ROOT
+  local root=$1 exe=$tmp/host-pc
+  step "the same till built with pkg-config"
+  export PKG_CONFIG_PATH=$root/lib/pkgconfig
+  local plugin
+  plugin=$(pkg-config --variable=plugin pkg_mox04526)
+  [ "$(realpath "$plugin")" = "$(realpath "$root/lib/pkg_mox04526/plugins/Pkg_Mox04526.so")" ] ||
+    fail "pkg-config plugin= is $plugin"
+  [ "$(pkg-config --modversion pkg_mox04526)" = 6.25.11.0 ] || fail "pkg-config version"
+  # shellcheck disable=SC2046
+  c++ -std=c++20 -fPIC ${san:-} -o "$exe" "$host_source/main.cpp" -DMOX_PLUGIN="\"$plugin\"" \
+    $(pkg-config --cflags --libs pkg_mox04526-standins pkg_mox04526) -ldl \
+    -Wl,-rpath,"$(pkg-config --variable=libdir pkg_mox04526)" 2>"$tmp/pc-build.log" ||
+    { cat "$tmp/pc-build.log" >&2; fail "building with pkg-config"; }
+  run_from "$root" "$tmp/host-pc.out" "$exe"
+  grep -qx "host: all captures as expected" "$tmp/host-pc.out" || { cat "$tmp/host-pc.out"; fail "the pkg-config till's captures"; }
+}
+
+check_till() {  # ROOT
+  local root=$1
+  step "the installed demo till"
+  run_from "$root" "$tmp/till.out" "$root/bin/till" --keys "$card{Enter}"
+  [ "$(cat "$tmp/till.out")" = "$card" ] || { cat "$tmp/till.out" "$tmp/till.out.err"; fail "till printed the wrong result"; }
+  echo "till: $(cat "$tmp/till.out")"
+}
+
+check_tree() {  # ROOT
+  local root=$1
+  expect_files "$root" "${module_files[@]}" "${standin_files[@]}" "${till_files[@]}"
+  expect_no_files "$root" "${never_files[@]}"
+  check_run_paths "$root"
+  check_no_build_paths "$root"
+  check_host_cmake "$root"
+  check_host_pkg_config "$root"
+  check_till "$root"
+}
+
+case $mode in
+prefix)
+  root=$tmp/prefix
+  step "cmake --install --component module"
+  "$cmake" --install "$build" --prefix "$root" --component module >/dev/null
+  expect_files "$root" "${module_files[@]}"
+  expect_no_files "$root" "${never_files[@]}" "${standin_files[@]}" "${till_files[@]}"
+  # Without the stand-ins the host declarations are there, the stand-in targets not.
+  step "find_package(... COMPONENTS standins) fails while they are not installed"
+  if "$cmake" -S "$host_source" -B "$tmp/host-nostandins" -G Ninja -DCMAKE_PREFIX_PATH="$root" \
+      -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >"$tmp/nostandins.log" 2>&1; then
+    fail "the stand-ins component was reported found"
+  fi
+  grep -q "standins" "$tmp/nostandins.log" || { cat "$tmp/nostandins.log"; fail "no word of the missing component"; }
+  for c in standins till; do
+    step "cmake --install --component $c"
+    "$cmake" --install "$build" --prefix "$root" --component $c >/dev/null
+  done
+  check_tree "$root"
+  ;;
+deb)
+  step "cpack -G DEB"
+  "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/cpack" >"$tmp/cpack.log" 2>&1 ||
+    { cat "$tmp/cpack.log" >&2; fail "cpack"; }
+  module_deb=$tmp/cpack/pkg-mox04526_6.25.11.0_$(dpkg --print-architecture).deb
+  till_deb=$tmp/cpack/pkg-mox04526-till_6.25.11.0_$(dpkg --print-architecture).deb
+  [ "$(find "$tmp/cpack" -maxdepth 1 -name '*.deb' | wc -l)" = 2 ] || { ls "$tmp/cpack"; fail "expected two packages"; }
+  expect_files / "$module_deb" "$till_deb"
+  for deb in "$module_deb" "$till_deb"; do
+    echo "$(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
+    [ "$(dpkg-deb -f "$deb" Version)" = 6.25.11.0 ] || fail "$deb version"
+    members=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
+    [ "$members" = "control md5sums " ] || fail "$(basename "$deb") has control files: $members (no maintainer scripts wanted)"
+    for dep in 'libqt6widgets6 (>= 6.4)' libqt6gui6 libqt6core6 libx11-6; do
+      dpkg-deb -f "$deb" Depends | grep -qF "$dep" || fail "$(basename "$deb") does not depend on $dep"
+    done
+  done
+  dpkg-deb -f "$till_deb" Depends | grep -qF 'pkg-mox04526 (= 6.25.11.0)' || fail "the till package does not depend on the module"
+  dpkg-deb -c "$module_deb" | grep -qE 'lib_cmn|libPkg_Sul|bin/till' && fail "the module package holds stand-ins or the till"
+  dpkg-deb -c "$till_deb" | grep -qE 'librtl|libvcl|Pkg_Mox04526\.so' && fail "the till package holds the module's files"
+
+  step "dpkg -x"
+  dpkg -x "$module_deb" "$tmp/unpacked"
+  dpkg -x "$till_deb" "$tmp/unpacked"
+  config=$(find "$tmp/unpacked" -name Pkg_Mox04526Config.cmake)
+  [ -n "$config" ] || fail "no Pkg_Mox04526Config.cmake in the package"
+  root=${config%/lib/cmake/Pkg_Mox04526/Pkg_Mox04526Config.cmake}
+  echo "prefix in the package: ${root#"$tmp/unpacked"}"
+  check_tree "$root"
+  ;;
+*) fail "unknown mode $mode" ;;
+esac
+echo "ok"

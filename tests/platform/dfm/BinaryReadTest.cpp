@@ -80,8 +80,9 @@ TEST_P(MalformedStream, IsRejectedWithTheFaultAndItsOffset)
     } catch (const EReadError& e) {
         EXPECT_THAT(e.what(), HasSubstr(row.words));
         EXPECT_THAT(e.what(), HasSubstr("deslocamento " + std::to_string(row.offset) + ":"));
-        if (row.namesProperty)
+        if (row.namesProperty) {
             EXPECT_THAT(e.what(), HasSubstr("(propriedade P)"));
+        }
     }
 }
 

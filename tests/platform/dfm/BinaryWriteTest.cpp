@@ -158,7 +158,8 @@ TEST(WriteBinary, WhatItWritesReadsBackToTheSameValue)
         const DfmObject back = dfm::ReadBinary(dfm::WriteBinary(object));
         ASSERT_EQ(back.properties.size(), 1u);
         EXPECT_EQ(ValueBytes(back.properties[0].value), row.bytes);
-        if (row.sameKindBack)
+        if (row.sameKindBack) {
             EXPECT_EQ(back, object);
+        }
     }
 }

@@ -9,6 +9,7 @@
 #include "PropertyViolation.h"
 #include "TFuzzForm.h"
 #include "dfm/DfmBinary.h"
+#include "dfm/DfmCollectionItem.h"
 #include "dfm/DfmText.h"
 #include "rtl/Exception.h"
 #include "vcl/FormReader.h"
@@ -23,6 +24,30 @@ void EnsureApplication() {
   static char name[] = "fuzz";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
+}
+
+// The choices a stream may make that the writer makes its own way: the width
+// of an integer (the writer picks the smallest of Int8/Int16/Int32; Int64
+// stays) and String against LString (by length). The same tree otherwise.
+void NormalizeValue(dfm::DfmValue& v);
+
+void NormalizeProperties(std::vector<dfm::DfmProperty>& properties) {
+  for (auto& p : properties) NormalizeValue(p.value);
+}
+
+void NormalizeValue(dfm::DfmValue& v) {
+  using dfm::ValueType;
+  if (v.type == ValueType::Int8 || v.type == ValueType::Int16 || v.type == ValueType::Int32)
+    v = dfm::DfmValue::MakeInteger(v.integer);
+  else if (v.type == ValueType::String || v.type == ValueType::LString)
+    v = dfm::DfmValue::MakeString(v.bytes);
+  for (auto& item : v.list) NormalizeValue(item);
+  for (auto& item : v.collection) NormalizeProperties(item.properties);
+}
+
+void Normalize(dfm::DfmObject& o) {
+  NormalizeProperties(o.properties);
+  for (auto& child : o.children) Normalize(child);
 }
 }  // namespace
 
@@ -41,8 +66,12 @@ void DfmReader(const std::uint8_t* data, std::size_t size) {
   } catch (const Exception&) {
     return;  // a tree the text form could not carry; refused as documented
   }
-  Require(dfm::ReadBinary(written) == tree, "binary written from a read tree reads back to another tree");
-  Require(dfm::ParseText(dfm::WriteText(tree)) == tree, "the text dump of a read tree parses to another tree");
+  const dfm::DfmObject reread = dfm::ReadBinary(written);
+  dfm::DfmObject normalized = tree;
+  Normalize(normalized);
+  Require(reread == normalized, "binary written from a read tree reads back to another tree");
+  Require(dfm::WriteBinary(reread) == written, "writing the tree read back gives other bytes");
+  Require(dfm::ParseText(dfm::WriteText(tree)) == reread, "the text dump of a read tree parses to another tree");
 
   // The form reader on the same tree under a root of its own class: it either
   // builds the form or raises a read error and leaves no child behind.

@@ -9,6 +9,7 @@
 # and the installed demo till with a scripted capture.
 set -euo pipefail
 mode=$1 cmake=$2 cpack=$3 build=$(realpath "$4") host_source=$5 sanitize=$6
+source=$(realpath "$host_source/../../..")
 card=6298970123456784
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -70,7 +71,7 @@ check_run_paths() {  # ROOT: every ELF file finds its libraries relative to itse
 
 check_no_build_paths() {  # ROOT: no host-facing file names the build or source tree
   local root=$1 hits
-  hits=$(grep -rlF -e "$build" -e "$(dirname "$host_source")" "$root/lib/cmake" "$root/lib/pkgconfig" || true)
+  hits=$(grep -rlF -e "$build" -e "$source" "$root/lib/cmake" "$root/lib/pkgconfig" || true)
   [ -z "$hits" ] || fail "names the build tree: $hits"
 }
 

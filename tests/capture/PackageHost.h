@@ -59,6 +59,7 @@ class PackageHost : public ::testing::Test {
   }
 
   void TearDown() override {
+    ++Generation();
     SetMensagemPresenter(nullptr);
     SetExceptionPresenter(nullptr);
     SetTradTranslator(nullptr);
@@ -98,7 +99,7 @@ class PackageHost : public ::testing::Test {
 
   // Calls CriaDadosRuvo, delivering the queued scripts to the form.
   void Call(const std::vector<Variant>& params, AnsiString& retorno) {
-    Watch(++generation_);
+    Watch(++Generation());
     cria(params.data(), static_cast<int>(params.size()) - 1, retorno);
   }
 
@@ -124,10 +125,17 @@ class PackageHost : public ::testing::Test {
   std::deque<std::function<void(TForm&)>> scripts;
 
  private:
-  // Polls the event loop for the form; a poll of an earlier call stops.
+  // Polls the event loop for the form. A poll left from an earlier call, or
+  // from an earlier test's fixture, sees a newer generation and stops before
+  // it touches its fixture.
+  static unsigned& Generation() {
+    static unsigned generation = 0;
+    return generation;
+  }
+
   void Watch(unsigned generation) {
-    QTimer::singleShot(0, [this, generation] {
-      if (generation != generation_) return;
+    QTimer::singleShot(0, qApp, [this, generation] {
+      if (generation != Generation()) return;
       TForm* form = ShowingForm();
       if (form && form->ModalResult() == mrNone) {
         ++shows;
@@ -141,5 +149,4 @@ class PackageHost : public ::testing::Test {
     });
   }
 
-  unsigned generation_ = 0;
 };

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# install_test.sh prefix|deb CMAKE CPACK BUILD_DIR HOST_SOURCE SANITIZE
+# install_test.sh prefix|deb CMAKE CPACK BUILD_DIR HOST_SOURCE SANITIZE CXX
 #
 # prefix: cmake --install each component into a temporary prefix.
 # deb:    cpack -G DEB, check both packages' control data, unpack with dpkg -x.
@@ -8,7 +8,7 @@
 # installed package and runs captures, the same host built from pkg-config,
 # and the installed demo till with a scripted capture.
 set -euo pipefail
-mode=$1 cmake=$2 cpack=$3 build=$(realpath "$4") host_source=$5 sanitize=$6
+mode=$1 cmake=$2 cpack=$3 build=$(realpath "$4") host_source=$5 sanitize=$6 cxx=$7
 source=$(realpath "$host_source/../../..")
 card=6298970123456784
 
@@ -24,10 +24,11 @@ fi
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/mox-install-$mode.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 
-host_flags=()
+# The till is built with the module's compiler: one C++ library in the process.
+host_flags=(-DCMAKE_CXX_COMPILER="$cxx")
 if [ "$sanitize" = 1 ]; then
   san="-fsanitize=address,undefined -fno-omit-frame-pointer"
-  host_flags=(-DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="$san")
+  host_flags+=(-DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="$san")
 fi
 
 expect_files() {  # ROOT FILE...
@@ -120,7 +121,7 @@ check_host_pkg_config() {  # ROOT
     fail "pkg-config plugin= is $plugin"
   [ "$(pkg-config --modversion pkg_mox04526)" = 6.25.11.0 ] || fail "pkg-config version"
   # shellcheck disable=SC2046
-  c++ -std=c++20 -fPIC ${san:-} -o "$exe" "$host_source/main.cpp" -DMOX_PLUGIN="\"$plugin\"" \
+  "$cxx" -std=c++20 -fPIC ${san:-} -o "$exe" "$host_source/main.cpp" -DMOX_PLUGIN="\"$plugin\"" \
     $(pkg-config --cflags --libs pkg_mox04526-standins pkg_mox04526) -ldl \
     -Wl,-rpath,"$(pkg-config --variable=libdir pkg_mox04526)" 2>"$tmp/pc-build.log" ||
     { cat "$tmp/pc-build.log" >&2; fail "building with pkg-config"; }
@@ -156,7 +157,7 @@ prefix)
   expect_no_files "$root" "${never_files[@]}" "${standin_files[@]}" "${till_files[@]}"
   # Without the stand-ins the host declarations are there, the stand-in targets not.
   step "find_package(... COMPONENTS standins) fails while they are not installed"
-  if "$cmake" -S "$host_source" -B "$tmp/host-nostandins" -G Ninja -DCMAKE_PREFIX_PATH="$root" \
+  if "$cmake" -S "$host_source" -B "$tmp/host-nostandins" -G Ninja "${host_flags[@]}" -DCMAKE_PREFIX_PATH="$root" \
       -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >"$tmp/nostandins.log" 2>&1; then
     fail "the stand-ins component was reported found"
   fi

@@ -62,16 +62,17 @@ int main(int argc, char** argv) {
                  bare ? "ok" : "failed", one ? "ok" : "failed", captures, many ? "ok" : "failed");
     return 1;
   }
-  const double growth = double(*many - *one) * 1024.0 / double(captures - 1);
   std::printf("peak resident size (ru_maxrss):\n");
   std::printf("  bare Qt program showing one dialog    %7.1f MiB\n", *bare / 1024.0);
   std::printf("  till, 1 capture                       %7.1f MiB\n", *one / 1024.0);
-  std::printf("  till, %d captures in one process   %7.1f MiB (%+.0f bytes per capture)\n", captures, *many / 1024.0,
-              growth);
+  // Peak sizes move by a few pages from run to run; a leak of even 100
+  // bytes a capture would add a megabyte here.
+  std::printf("  till, %d captures in one process   %7.1f MiB (%+ld KiB against 1 capture)\n", captures,
+              *many / 1024.0, *many - *one);
   if (const char* figures = std::getenv("MOX_FIGURES_FILE")) {
     if (FILE* f = std::fopen(figures, "a")) {
-      std::fprintf(f, "rss_bare_mib|%.1f\nrss_till_1_mib|%.1f\nrss_till_many_mib|%.1f\nrss_growth_bytes|%.0f\n",
-                   *bare / 1024.0, *one / 1024.0, *many / 1024.0, growth);
+      std::fprintf(f, "rss_bare_mib|%.1f\nrss_till_1_mib|%.1f\nrss_till_many_mib|%.1f\nrss_growth_kib|%ld\n",
+                   *bare / 1024.0, *one / 1024.0, *many / 1024.0, *many - *one);
       std::fclose(f);
     }
   }

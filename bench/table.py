@@ -58,7 +58,7 @@ def main():
         ("Peak RSS: bare Qt program showing one dialog", f"{fig['rss_bare_mib']:.1f} MiB", ""),
         ("Peak RSS: till, 1 capture", f"{fig['rss_till_1_mib']:.1f} MiB", ""),
         ("Peak RSS: till, 10 000 captures in one process", f"{fig['rss_till_many_mib']:.1f} MiB", ""),
-        ("  growth per capture", f"{fig['rss_growth_bytes']:.0f} bytes", ""),
+        ("  difference, 10 000 captures against 1", f"{fig['rss_growth_kib']:+.0f} KiB", "no growth"),
     ]
     print("| Figure | Measured | Goal |")
     print("|---|---:|---|")

@@ -72,7 +72,10 @@ TEST_F(RealDisplay, TheResetReadsTheKeyboardsCapsLock) {
   for (bool on : {true, false}) {
     EnsureCapsLock(on);
     std::string q;
-    WhenShown([&](TForm& form) { q = Caption(form, "sbtq"); });
+    WhenShown([&](TForm& form) {
+      WaitUntilActive(form);  // each show is mapped fully before it closes
+      q = Caption(form, "sbtq");
+    });
     AnsiString r;
     Call(Params(), r);
     EXPECT_EQ(q, on ? "Q" : "q") << "Caps Lock " << on;

@@ -24,17 +24,18 @@ namespace {
 using CriaDadosRuvoFn = void (*)(const Variant*, int, AnsiString&);
 
 // Beside the libraries in the build tree; in its plug-in folder once installed.
+// Beside the till's own libraries: lib/ in the build tree, the plug-in
+// folder when installed. The executable's real path, so a till started
+// through PATH finds it too.
 std::string DefaultPackagePath() {
-  Dl_info info{};
-  if (dladdr(reinterpret_cast<const void*>(&DefaultPackagePath), &info) && info.dli_fname) {
-    std::string exe = info.dli_fname;
-    const auto slash = exe.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : exe.substr(0, slash);
-    const std::string built = dir + "/../lib/Pkg_Mox04526.so";
-    const std::string installed = dir + "/../lib/pkg_mox04526/plugins/Pkg_Mox04526.so";
-    return access(built.c_str(), F_OK) != 0 && access(installed.c_str(), F_OK) == 0 ? installed : built;
-  }
-  return "Pkg_Mox04526.so";
+  char exe[4096];
+  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return "Pkg_Mox04526.so";
+  const std::string path(exe, static_cast<size_t>(n));
+  const std::string dir = path.substr(0, path.rfind('/'));
+  const std::string built = dir + "/../lib/Pkg_Mox04526.so";
+  const std::string installed = dir + "/../lib/pkg_mox04526/plugins/Pkg_Mox04526.so";
+  return access(built.c_str(), F_OK) != 0 && access(installed.c_str(), F_OK) == 0 ? installed : built;
 }
 
 // The capture form while it is showing modally, if any.

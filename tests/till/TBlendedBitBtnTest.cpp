@@ -247,7 +247,9 @@ TEST_F(KeyFixture, NeverTakesTheKeyboardFocus) {
 }
 
 TEST_F(KeyFixture, ATouchTapClicksOnceLikeTheMouse) {
-  QPointingDevice* touch = QTest::createTouchDevice();
+  // The caller owns the device; freeing it also unregisters it.
+  const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+  QPointingDevice* touch = device.get();
   const QPoint at = key->mapTo(panel.get(), Middle());
   QTest::touchEvent(panel.get(), touch).press(0, at, panel.get());
   QTest::touchEvent(panel.get(), touch).release(0, at, panel.get());

@@ -1,26 +1,57 @@
 #include "validation/RuvoCard.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace validation {
+
+namespace {
+// The text's 16 bytes as two little-endian words: byte i of the text is
+// byte i % 8 of word i / 8. Eight digits are checked and summed at a time.
+constexpr uint64_t kOnes = 0x0101010101010101ULL;
+constexpr uint64_t kHigh = 0x8080808080808080ULL;
+
+// True when every byte of `w` is an ASCII digit.
+constexpr bool AllDigits(uint64_t w) {
+  const uint64_t d = w - 0x30 * kOnes;            // digits become 0..9
+  const uint64_t below = (w | (w - 0x30 * kOnes)) & kHigh;  // a byte under '0' borrows
+  const uint64_t above = (d + 0x76 * kOnes) & kHigh;       // a byte over '9' reaches 0x80
+  return ((w & kHigh) | below | above) == 0;
+}
+
+// Sum of the weighted, reduced digits of one word (digit values 0..9):
+// bytes 0, 2, 4, 6 (the odd positions counted from 1) weigh 2, a product
+// above 9 counting as the sum of its digits (2d - 9); bytes 1, 3, 5, 7 weigh 1.
+constexpr uint64_t kEven = 0x00FF00FF00FF00FFULL;
+constexpr uint64_t kLanes = 0x0001000100010001ULL;
+constexpr unsigned WeightedSum(uint64_t digits, uint64_t oddMask) {
+  const uint64_t e = digits & kEven;
+  const uint64_t fivePlus = ((e + 0x7B * kLanes) >> 7) & kLanes;  // 1 in a lane whose digit is 5..9
+  const uint64_t doubled = 2 * e - 9 * fivePlus;
+  const uint64_t odd = (digits >> 8) & oddMask;
+  return static_cast<unsigned>(((doubled + odd) * kLanes) >> 48);
+}
+}  // namespace
 
 bool IsRuvoCardNumber(std::string_view text) noexcept {
   if (text.size() != 16) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  // The prefix, read as one number, comes first: a wrong prefix never gets
-  // as far as the check digit.
-  int prefix = 0;
-  for (int i = 0; i < 6; ++i) prefix = prefix * 10 + (text[i] - '0');
-  if (prefix != 629897) return false;
-  // Weights 2, 1, 2, ... from the first digit; a weighted digit above 9
-  // adds the sum of its two digits.
-  int sum = 0;
-  for (int i = 0; i < 15; ++i) {
-    const int weighted = (text[i] - '0') * (i % 2 == 0 ? 2 : 1);
-    sum += weighted > 9 ? weighted - 9 : weighted;
-  }
-  const int r = sum % 10;
-  const int expected = r == 0 ? 0 : 10 - r;
-  return text[15] - '0' == expected;
+  uint64_t w0, w1;
+  std::memcpy(&w0, text.data(), 8);
+  std::memcpy(&w1, text.data() + 8, 8);
+  if (!AllDigits(w0) || !AllDigits(w1)) return false;
+  // The prefix, T1 to T6 read as one number, comes first: digits only, so
+  // it is 629897 exactly when the six bytes are "629897". A wrong prefix
+  // never gets as far as the check digit.
+  constexpr uint64_t kPrefixMask = 0x0000FFFFFFFFFFFFULL;
+  constexpr uint64_t kPrefix = 0x373938393236ULL;  // "629897", little-endian
+  if ((w0 & kPrefixMask) != kPrefix) return false;
+  // Weights 2, 1, 2, ... over the first fifteen digits; the sixteenth is
+  // the check digit and is left out of the sum.
+  const uint64_t d0 = w0 - 0x30 * kOnes, d1 = w1 - 0x30 * kOnes;
+  const unsigned sum = WeightedSum(d0, kEven) + WeightedSum(d1, 0x000000FF00FF00FFULL);
+  const unsigned r = sum % 10;
+  const unsigned expected = r == 0 ? 0 : 10 - r;
+  return static_cast<unsigned>(text[15] - '0') == expected;
 }
 
 }  // namespace validation

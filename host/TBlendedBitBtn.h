@@ -87,6 +87,22 @@ class CMN_API TBlendedBitBtn : public TControl {
   bool WithinReach(const QPointF& pos) const;
   void EnsureLayout(const QFont& font);
   const QColor& FontColor();
+  void PaintFace(QPainter& painter, const QColor& fill, const QColor& ink, const QFont& font);
+
+  // What the key's face depends on. Showing the form repaints every key, so
+  // each keeps its last face and redraws it only when one of these changed.
+  struct FaceKey {
+    QSize size;
+    qreal ratio = 0;
+    QRgb fill = 0, ink = 0, pen = 0;
+    int shape = -1, penStyle = -1, penWidth = -1, brushStyle = -1;
+    bool enabled = false;
+    qint64 glyph = 0, glyphDisabled = 0;
+    QString caption;
+    QFont font;
+    QPointF textPos, glyphPos;
+    bool operator==(const FaceKey&) const = default;
+  };
 
   TBrush brush_;
   TPen pen_;
@@ -121,4 +137,6 @@ class CMN_API TBlendedBitBtn : public TControl {
   QPointF textPos_;
   QPointF glyphPos_;
   QPointF glyphDisabledPos_;
+  FaceKey faceKey_;
+  QImage face_;
 };

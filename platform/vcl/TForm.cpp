@@ -17,6 +17,8 @@
 TForm::TForm(TComponent* owner) : TControl(owner, Qt::Window) {
   SetParentFont(false);
   setAttribute(Qt::WA_DeleteOnClose, false);
+  // Paint fills the whole client area: nothing for Qt to erase first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 TForm::~TForm() = default;

@@ -16,12 +16,14 @@ class VCL_API TShape : public TControl {
   TBrush* Brush() { return &brush_; }
   TPen* Pen() { return &pen_; }
   Vcl::TShapeType Shape() const { return shape_; }  // default stRectangle
-  void SetShape(Vcl::TShapeType s) { shape_ = s; update(); }
+  void SetShape(Vcl::TShapeType s);
 
  protected:
   void Paint(QPainter& painter) override;
 
  private:
+  void UpdateOpacity();
+
   TBrush brush_;
   TPen pen_;
   Vcl::TShapeType shape_ = Vcl::stRectangle;

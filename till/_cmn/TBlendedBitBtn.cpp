@@ -215,6 +215,26 @@ void TBlendedBitBtn::Paint(QPainter& painter) {
   const bool enabled = Enabled();
   const QColor& fill = !enabled ? disabledFill_ : down_ ? downFill_ : fill_;
   const QColor& ink = !enabled ? disabledText_ : down_ ? downText_ : FontColor();
+  const QFont& font = EffectiveFont().ToQFont();
+  EnsureLayout(font);
+
+  const qreal ratio = devicePixelRatioF();
+  FaceKey key{size(), ratio, fill.rgba(), ink.rgba(), penColor_.rgba(), shape_, pen_.Style(), pen_.Width(),
+              brush_.Style(), enabled, glyphImage_.cacheKey(), glyphDisabledImage_.cacheKey(), captionText_, font,
+              textPos_, enabled ? glyphPos_ : glyphDisabledPos_};
+  if (!(key == faceKey_) || face_.isNull()) {
+    face_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    face_.setDevicePixelRatio(ratio);
+    face_.fill(Qt::transparent);
+    QPainter facePainter(&face_);
+    PaintFace(facePainter, fill, ink, font);
+    faceKey_ = std::move(key);
+  }
+  painter.drawImage(QPointF(0, 0), face_);
+}
+
+void TBlendedBitBtn::PaintFace(QPainter& painter, const QColor& fill, const QColor& ink, const QFont& font) {
+  const bool enabled = Enabled();
 
   const bool outline = pen_.Style() != Vcl::psClear && pen_.Width() > 0;
   const qreal pw = outline ? pen_.Width() : 0;
@@ -241,8 +261,6 @@ void TBlendedBitBtn::Paint(QPainter& painter) {
     default: painter.drawRect(r);
   }
 
-  const QFont& font = EffectiveFont().ToQFont();
-  EnsureLayout(font);
   if (!enabled && !glyphDisabledImage_.isNull())
     painter.drawImage(glyphDisabledPos_, glyphDisabledImage_);
   else if (!glyphImage_.isNull())

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "vcl/ClassRegistry.h"
+#include "vcl/ShapeFigure.h"
 
 namespace {
 TComponentClassRegistration<TShape> registration;
@@ -29,28 +30,6 @@ void TShape::UpdateOpacity() {
 }
 
 void TShape::Paint(QPainter& painter) {
-  // The pen lies inside the bounds, as the platform draws a shape's outline.
-  const int pw = pen_.Style() == Vcl::psClear ? 0 : pen_.Width();
-  QRectF r = QRectF(rect()).adjusted(pw / 2.0, pw / 2.0, -pw / 2.0, -pw / 2.0);
-  if (shape_ == Vcl::stSquare || shape_ == Vcl::stRoundSquare || shape_ == Vcl::stCircle) {
-    const qreal side = std::min(r.width(), r.height());
-    r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
-  }
-  painter.setRenderHint(QPainter::Antialiasing, shape_ != Vcl::stRectangle && shape_ != Vcl::stSquare);
-  painter.setBrush(brush_.Style() == Vcl::bsClear ? QBrush(Qt::NoBrush) : QBrush(ColorToQColor(brush_.Color())));
-  if (pw == 0)
-    painter.setPen(Qt::NoPen);
-  else
-    painter.setPen(QPen(ColorToQColor(pen_.Color()), pw, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  switch (shape_) {
-    case Vcl::stEllipse:
-    case Vcl::stCircle: painter.drawEllipse(r); break;
-    case Vcl::stRoundRect:
-    case Vcl::stRoundSquare: {
-      const qreal radius = std::min(r.width(), r.height()) / 8;
-      painter.drawRoundedRect(r, radius, radius);
-      break;
-    }
-    default: painter.drawRect(r);
-  }
+  const QBrush fill = brush_.Style() == Vcl::bsClear ? QBrush(Qt::NoBrush) : QBrush(ColorToQColor(brush_.Color()));
+  DrawShapeFigure(painter, shape_, rect(), fill, ColorToQColor(pen_.Color()), pen_.Style(), pen_.Width());
 }

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "vcl/ClassRegistry.h"
+#include "vcl/ShapeFigure.h"
 
 namespace {
 TComponentClassRegistration<TBlendedBitBtn> registration;
@@ -25,16 +26,6 @@ QImage BlendedPicture(const TBitmap& bitmap) {
   return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-Qt::PenStyle ToQtPenStyle(Vcl::TPenStyle style) {
-  switch (style) {
-    case Vcl::psDash: return Qt::DashLine;
-    case Vcl::psDot: return Qt::DotLine;
-    case Vcl::psDashDot: return Qt::DashDotLine;
-    case Vcl::psDashDotDot: return Qt::DashDotDotLine;
-    case Vcl::psClear: return Qt::NoPen;
-    default: return Qt::SolidLine;
-  }
-}
 }  // namespace
 
 TBlendedBitBtn::TBlendedBitBtn(TComponent* owner) : TControl(owner) {
@@ -236,30 +227,8 @@ void TBlendedBitBtn::Paint(QPainter& painter) {
 void TBlendedBitBtn::PaintFace(QPainter& painter, const QColor& fill, const QColor& ink, const QFont& font) {
   const bool enabled = Enabled();
 
-  const bool outline = pen_.Style() != Vcl::psClear && pen_.Width() > 0;
-  const qreal pw = outline ? pen_.Width() : 0;
-  QRectF r = QRectF(rect()).adjusted(pw / 2, pw / 2, -pw / 2, -pw / 2);
-  if (shape_ == Vcl::stSquare || shape_ == Vcl::stRoundSquare || shape_ == Vcl::stCircle) {
-    const qreal side = std::min(r.width(), r.height());
-    r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
-  }
-  painter.setRenderHint(QPainter::Antialiasing, shape_ != Vcl::stRectangle && shape_ != Vcl::stSquare);
-  painter.setBrush(brush_.Style() == Vcl::bsClear ? QBrush(Qt::NoBrush) : QBrush(fill));
-  if (outline)
-    painter.setPen(QPen(penColor_, pw, ToQtPenStyle(pen_.Style()), Qt::SquareCap, Qt::MiterJoin));
-  else
-    painter.setPen(Qt::NoPen);
-  switch (shape_) {
-    case Vcl::stEllipse:
-    case Vcl::stCircle: painter.drawEllipse(r); break;
-    case Vcl::stRoundRect:
-    case Vcl::stRoundSquare: {
-      const qreal radius = std::min(r.width(), r.height()) / 8;
-      painter.drawRoundedRect(r, radius, radius);
-      break;
-    }
-    default: painter.drawRect(r);
-  }
+  DrawShapeFigure(painter, shape_, rect(), brush_.Style() == Vcl::bsClear ? QBrush(Qt::NoBrush) : QBrush(fill),
+                  penColor_, pen_.Style(), pen_.Width());
 
   if (!enabled && !glyphDisabledImage_.isNull())
     painter.drawImage(glyphDisabledPos_, glyphDisabledImage_);

@@ -19,13 +19,15 @@ std::string WrongLast(std::mt19937_64& rng, std::string s) {
   return s;
 }
 
-std::string WithLuhn(const std::string& body) { return body + LuhnDigit(body); }
+std::string WithLuhn(const std::string& body) {
+  return body + LuhnDigit(body);
+}
 
 std::string Punctuated(const std::string& digits) {
   if (digits.size() == 11)
     return digits.substr(0, 3) + "." + digits.substr(3, 3) + "." + digits.substr(6, 3) + "-" + digits.substr(9);
-  return digits.substr(0, 2) + "." + digits.substr(2, 3) + "." + digits.substr(5, 3) + "/" + digits.substr(8, 4) +
-         "-" + digits.substr(12);
+  return digits.substr(0, 2) + "." + digits.substr(2, 3) + "." + digits.substr(5, 3) + "/" + digits.substr(8, 4) + "-" +
+         digits.substr(12);
 }
 
 }  // namespace

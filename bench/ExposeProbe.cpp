@@ -8,7 +8,9 @@ ExposeProbe::ExposeProbe(std::function<void(QWindow*)> onPainted) : onPainted_(s
   QCoreApplication::instance()->installEventFilter(this);
 }
 
-ExposeProbe::~ExposeProbe() { QCoreApplication::instance()->removeEventFilter(this); }
+ExposeProbe::~ExposeProbe() {
+  QCoreApplication::instance()->removeEventFilter(this);
+}
 
 bool ExposeProbe::eventFilter(QObject* watched, QEvent* event) {
   if (inside_ || event->type() != QEvent::Expose || !watched->isWindowType()) return false;

@@ -106,8 +106,12 @@ void Keystrokes(benchmark::State& state, bool paint) {
       benchmark::Counter(17.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_KeystrokeToEntryLine(benchmark::State& state) { Keystrokes(state, false); }
-void BM_KeystrokeToPaintedEntryLine(benchmark::State& state) { Keystrokes(state, true); }
+void BM_KeystrokeToEntryLine(benchmark::State& state) {
+  Keystrokes(state, false);
+}
+void BM_KeystrokeToPaintedEntryLine(benchmark::State& state) {
+  Keystrokes(state, true);
+}
 BENCHMARK(BM_KeystrokeToEntryLine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeToPaintedEntryLine)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -67,8 +67,8 @@ int main(int argc, char** argv) {
   std::printf("  till, 1 capture                       %7.1f MiB\n", *one / 1024.0);
   // Peak sizes move by a few pages from run to run; a leak of even 100
   // bytes a capture would add a megabyte here.
-  std::printf("  till, %d captures in one process   %7.1f MiB (%+ld KiB against 1 capture)\n", captures,
-              *many / 1024.0, *many - *one);
+  std::printf("  till, %d captures in one process   %7.1f MiB (%+ld KiB against 1 capture)\n", captures, *many / 1024.0,
+              *many - *one);
   if (const char* figures = std::getenv("MOX_FIGURES_FILE")) {
     if (FILE* f = std::fopen(figures, "a")) {
       std::fprintf(f, "rss_bare_mib|%.1f\nrss_till_1_mib|%.1f\nrss_till_many_mib|%.1f\nrss_growth_kib|%ld\n",

@@ -64,12 +64,8 @@ int main(int argc, char** argv) {
         w = frame;
         break;
       }
-      case Kind::Label:
-        w = new QLabel(QString::fromUtf8(c.caption), &dialog);
-        break;
-      case Kind::Button:
-        w = new QPushButton(QString::fromUtf8(c.caption), &dialog);
-        break;
+      case Kind::Label: w = new QLabel(QString::fromUtf8(c.caption), &dialog); break;
+      case Kind::Button: w = new QPushButton(QString::fromUtf8(c.caption), &dialog); break;
     }
     QFont font("Arial");
     font.setPixelSize(c.fontPixels);
@@ -83,6 +79,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "first_capture_baseline: the dialog was never exposed\n");
     return 1;
   }
-  std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(painted - start).count()));
+  std::printf("%lld\n",
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(painted - start).count()));
   return 0;
 }

@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "first_capture_module: the form was never exposed\n");
     return 1;
   }
-  std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(painted - start).count()));
+  std::printf("%lld\n",
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(painted - start).count()));
   return 0;
 }

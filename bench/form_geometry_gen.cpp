@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
     out << "constexpr int kFormHeight = " << Int(root, "ClientHeight") << ";\n";
     out << "constexpr ControlSpec kControls[] = {\n";
     for (const auto& child : root.children) {
-      const char* kind = child.className == "TShape"   ? "Kind::Shape"
-                         : child.className == "TLabel" ? "Kind::Label"
+      const char* kind = child.className == "TShape"           ? "Kind::Shape"
+                         : child.className == "TLabel"         ? "Kind::Label"
                          : child.className == "TBlendedBitBtn" ? "Kind::Button"
                                                                : nullptr;
       if (!kind) continue;  // non-visual components
@@ -65,9 +65,9 @@ int main(int argc, char** argv) {
       bool bold = false;
       if (const auto* v = Find(child, "Font.Style"))
         for (const auto& e : v->set) bold = bold || e == "fsBold";
-      out << "    {" << kind << ", " << Int(child, "Left") << ", " << Int(child, "Top") << ", "
-          << Int(child, "Width") << ", " << Int(child, "Height") << ", " << Literal(caption) << ", "
-          << -Int(child, "Font.Height", -11) << ", " << (bold ? "true" : "false") << "},\n";
+      out << "    {" << kind << ", " << Int(child, "Left") << ", " << Int(child, "Top") << ", " << Int(child, "Width")
+          << ", " << Int(child, "Height") << ", " << Literal(caption) << ", " << -Int(child, "Font.Height", -11) << ", "
+          << (bold ? "true" : "false") << "},\n";
     }
     out << "};\n";
     return out ? 0 : 1;

@@ -32,14 +32,13 @@ void CapturaNoFormulario(TfrmDadosRuvo& form, AnsiString& Retorno) {
 void CapturaNoPinpad(TfrmDadosRuvo& form, const TCaptureParams& p, Variant& RetornoPinpad, AnsiString& Retorno) {
   const AnsiString empty;
   const AnsiString no("N");
-  if (!Mensagem(form.msgPadrao->Msg(AnsiString("INF_CPF")), empty, no, AnsiString("S"), TTipoMsg(1), empty,
-                p.titulo, 0, nullptr)) {
+  if (!Mensagem(form.msgPadrao->Msg(AnsiString("INF_CPF")), empty, no, AnsiString("S"), TTipoMsg(1), empty, p.titulo, 0,
+                nullptr)) {
     CapturaNoFormulario(form, Retorno);
     return;
   }
 
-  AtivaProcesso(&form, AnsiString("        ") + form.msgPadrao->Msg(AnsiString("AGUAR_CPF")), p.processo1,
-                p.processo2);
+  AtivaProcesso(&form, AnsiString("        ") + form.msgPadrao->Msg(AnsiString("AGUAR_CPF")), p.processo1, p.processo2);
   DigitaCpfPinpad(p.conexao[0], p.conexao[1], p.conexao[2], p.conexao[3], p.conexao[4], 0, RetornoPinpad);
   DesativaProcesso();
   Retorno = RetornoPinpad[2].ToAnsiString();

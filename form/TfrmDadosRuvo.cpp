@@ -17,14 +17,15 @@ void Relabel(TfrmDadosRuvo& form, bool upper) {
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     name[3] = letter;
     caption[0] = upper ? letter : static_cast<char>(letter + ('a' - 'A'));
-    if (auto* key = dynamic_cast<TControl*>(form.FindComponent(AnsiString(name))))
-      key->SetCaption(AnsiString(caption));
+    if (auto* key = dynamic_cast<TControl*>(form.FindComponent(AnsiString(name)))) key->SetCaption(AnsiString(caption));
   }
   form.sbtCCdil->SetCaption(AnsiString(upper ? "\xC7" : "\xE7"));
 }
 }  // namespace
 
-TfrmDadosRuvo::TfrmDadosRuvo(TComponent* Owner) : TForm(Owner) { InitFromResource(); }
+TfrmDadosRuvo::TfrmDadosRuvo(TComponent* Owner) : TForm(Owner) {
+  InitFromResource();
+}
 
 void TfrmDadosRuvo::FormCreate(TObject* Sender) {
   (void)Sender;
@@ -86,8 +87,8 @@ void TfrmDadosRuvo::sbtEnterClick(TObject* Sender) {
   (void)Sender;
   const AnsiString text = lblClienteRuvo->Caption();
   if (EmptyString(text)) {
-    Mensagem(msgPadrao->Msg(AnsiString("RUVO_INF")), AnsiString(), AnsiString("N"), AnsiString("N"),
-             TTipoMsg(3), AnsiString(), FTitulo, 0, nullptr);
+    Mensagem(msgPadrao->Msg(AnsiString("RUVO_INF")), AnsiString(), AnsiString("N"), AnsiString("N"), TTipoMsg(3),
+             AnsiString(), FTitulo, 0, nullptr);
     Abort();
   }
   if (text.Length() == 16)

@@ -81,21 +81,20 @@ class MOX_EXPORT TfrmDadosRuvo : public TForm {
   TBlendedBitBtn *sbt1 = nullptr, *sbtq = nullptr, *sbta = nullptr, *sbtz = nullptr, *sbtSair = nullptr,
                  *sbtShift = nullptr, *sbtx = nullptr, *sbts = nullptr, *sbtw = nullptr, *sbt2 = nullptr,
                  *sbt3 = nullptr, *sbte = nullptr, *sbtd = nullptr, *sbtc = nullptr, *sbtespaco = nullptr,
-                 *sbtv = nullptr, *sbtf = nullptr, *sbtr = nullptr, *sbt4 = nullptr, *sbt5 = nullptr,
-                 *sbtt = nullptr, *sbtg = nullptr, *sbtb = nullptr, *sbtn = nullptr, *sbth = nullptr,
-                 *sbty = nullptr, *sbt6 = nullptr, *sbt7 = nullptr, *sbtu = nullptr, *sbtj = nullptr,
-                 *sbtm = nullptr, *sbtCapsLock = nullptr, *sbtVirgula = nullptr, *sbtk = nullptr,
-                 *sbti = nullptr, *sbt8 = nullptr, *sbt9 = nullptr, *sbto = nullptr, *sbtl = nullptr,
-                 *sbtPonto = nullptr, *sbtBarraD = nullptr, *sbtBarraE = nullptr, *sbtCCdil = nullptr,
-                 *sbtp = nullptr, *sbt0 = nullptr, *sbtVoltar = nullptr, *sbtAvancar = nullptr,
+                 *sbtv = nullptr, *sbtf = nullptr, *sbtr = nullptr, *sbt4 = nullptr, *sbt5 = nullptr, *sbtt = nullptr,
+                 *sbtg = nullptr, *sbtb = nullptr, *sbtn = nullptr, *sbth = nullptr, *sbty = nullptr, *sbt6 = nullptr,
+                 *sbt7 = nullptr, *sbtu = nullptr, *sbtj = nullptr, *sbtm = nullptr, *sbtCapsLock = nullptr,
+                 *sbtVirgula = nullptr, *sbtk = nullptr, *sbti = nullptr, *sbt8 = nullptr, *sbt9 = nullptr,
+                 *sbto = nullptr, *sbtl = nullptr, *sbtPonto = nullptr, *sbtBarraD = nullptr, *sbtBarraE = nullptr,
+                 *sbtCCdil = nullptr, *sbtp = nullptr, *sbt0 = nullptr, *sbtVoltar = nullptr, *sbtAvancar = nullptr,
                  *sbtFiltro = nullptr, *sbtBackSpace = nullptr, *sbtLimpar = nullptr, *sbt_ = nullptr,
                  *sbtEnter = nullptr;
   TShape* Shape1 = nullptr;
 
-  AnsiString FRetorno;    // text accepted by the last successful confirmation
-  AnsiString FTitulo;     // title of the form's dialogs: Params[0] as text
-  bool FCapsLock = false; // Caps Lock state of the on-screen keyboard
-  bool FShift = false;    // Shift state of the on-screen keyboard
+  AnsiString FRetorno;     // text accepted by the last successful confirmation
+  AnsiString FTitulo;      // title of the form's dialogs: Params[0] as text
+  bool FCapsLock = false;  // Caps Lock state of the on-screen keyboard
+  bool FShift = false;     // Shift state of the on-screen keyboard
 
   explicit TfrmDadosRuvo(TComponent* Owner);
 

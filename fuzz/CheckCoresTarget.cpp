@@ -50,8 +50,12 @@ bool ReferenceCpfOrCnpj(std::string_view s) {
   return Mod11(s, n, cycle) == s[n] - '0' && Mod11(s, n + 1, cycle) == s[n + 1] - '0';
 }
 
-bool HostCpfOk(std::string_view t) { return CPFOk(AnsiString(t.data(), t.size())); }
-bool HostCnpjOk(std::string_view t) { return CGCOk(AnsiString(t.data(), t.size())); }
+bool HostCpfOk(std::string_view t) {
+  return CPFOk(AnsiString(t.data(), t.size()));
+}
+bool HostCnpjOk(std::string_view t) {
+  return CGCOk(AnsiString(t.data(), t.size()));
+}
 }  // namespace
 
 void CheckCores(const std::uint8_t* data, std::size_t size) {

@@ -86,8 +86,7 @@ void DfmReader(const std::uint8_t* data, std::size_t size) {
   try {
     ReadFormResource(form.get(), written);
   } catch (const Exception&) {
-    Require(form->ComponentCount() == 0,
-            "a refused form resource left components on the form");
+    Require(form->ComponentCount() == 0, "a refused form resource left components on the form");
   }
 }
 

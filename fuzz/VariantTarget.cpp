@@ -119,8 +119,7 @@ void CheckOne(const Variant& v) {
         Require(again.ToAnsiString().bytes() == text, "a double's text does not read back to the same number");
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 }  // namespace

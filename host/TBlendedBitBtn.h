@@ -48,8 +48,8 @@ class CMN_API TBlendedBitBtn : public TControl {
 
   explicit TBlendedBitBtn(TComponent* owner);
 
-  TBrush* Brush() { return &brush_; }  // default clWhite, bsSolid
-  TPen* Pen() { return &pen_; }        // default clBlack, width 1, psSolid
+  TBrush* Brush() { return &brush_; }               // default clWhite, bsSolid
+  TPen* Pen() { return &pen_; }                     // default clBlack, width 1, psSolid
   Vcl::TShapeType Shape() const { return shape_; }  // default stRectangle
   void SetShape(Vcl::TShapeType shape);
   TColor DownColor() const { return downColor_; }  // default clSilver
@@ -62,7 +62,7 @@ class CMN_API TBlendedBitBtn : public TControl {
   void SetDisabledFontColor(TColor color);
   TBitmap* Glyph() { return &glyph_; }                  // default empty
   TBitmap* GlyphDisabled() { return &glyphDisabled_; }  // default empty
-  int Spacing() const { return spacing_; }  // default 4; pixels between picture and caption
+  int Spacing() const { return spacing_; }              // default 4; pixels between picture and caption
   void SetSpacing(int spacing);
   Vcl::TButtonLayout Layout() const { return layout_; }  // default blGlyphLeft
   void SetLayout(Vcl::TButtonLayout layout);

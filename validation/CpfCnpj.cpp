@@ -7,8 +7,7 @@ namespace validation {
 bool IsRepeatedDigitText(std::string_view text) noexcept {
   if (text.size() != 11 && text.size() != 14) return false;
   const char first = text[0];
-  return first >= '0' && first <= '9' &&
-         std::all_of(text.begin(), text.end(), [first](char c) { return c == first; });
+  return first >= '0' && first <= '9' && std::all_of(text.begin(), text.end(), [first](char c) { return c == first; });
 }
 
 bool IsCpfOrCnpj(std::string_view text, CheckDigitsOk cpfOk, CheckDigitsOk cnpjOk) {

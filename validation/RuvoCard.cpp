@@ -13,9 +13,9 @@ constexpr uint64_t kHigh = 0x8080808080808080ULL;
 
 // True when every byte of `w` is an ASCII digit.
 constexpr bool AllDigits(uint64_t w) {
-  const uint64_t d = w - 0x30 * kOnes;            // digits become 0..9
+  const uint64_t d = w - 0x30 * kOnes;                      // digits become 0..9
   const uint64_t below = (w | (w - 0x30 * kOnes)) & kHigh;  // a byte under '0' borrows
-  const uint64_t above = (d + 0x76 * kOnes) & kHigh;       // a byte over '9' reaches 0x80
+  const uint64_t above = (d + 0x76 * kOnes) & kHigh;        // a byte over '9' reaches 0x80
   return ((w & kHigh) | below | above) == 0;
 }
 

@@ -15,8 +15,12 @@ void Reject(TfrmDadosRuvo& form, const char* key) {
   Abort();
 }
 
-bool HostCpfOk(std::string_view text) { return CPFOk(AnsiString(text.data(), text.size())); }
-bool HostCgcOk(std::string_view text) { return CGCOk(AnsiString(text.data(), text.size())); }
+bool HostCpfOk(std::string_view text) {
+  return CPFOk(AnsiString(text.data(), text.size()));
+}
+bool HostCgcOk(std::string_view text) {
+  return CGCOk(AnsiString(text.data(), text.size()));
+}
 }  // namespace
 
 void TfrmDadosRuvo::Vd_CartaoRuvo() {
@@ -24,6 +28,5 @@ void TfrmDadosRuvo::Vd_CartaoRuvo() {
 }
 
 void TfrmDadosRuvo::Vd_CPFCNPJ() {
-  if (!validation::IsCpfOrCnpj(lblClienteRuvo->Caption().bytes(), HostCpfOk, HostCgcOk))
-    Reject(*this, "CPFCNPJ_INV");
+  if (!validation::IsCpfOrCnpj(lblClienteRuvo->Caption().bytes(), HostCpfOk, HostCgcOk)) Reject(*this, "CPFCNPJ_INV");
 }

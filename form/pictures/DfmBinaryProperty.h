@@ -8,10 +8,9 @@
 // style of the form dump: 64 upper-case hex digits per line, indented two more than the property,
 // the closing brace right after the last pair.
 // Every failure throws EReadError naming the object and property; the text is not changed.
-class DfmBinaryProperty
-{
-public:
-    static QByteArray read(const QByteArray &text, const QString &object, const QString &property);
-    static QByteArray replace(const QByteArray &text, const QString &object, const QString &property,
-                              const QByteArray &data);
+class DfmBinaryProperty {
+ public:
+  static QByteArray read(const QByteArray& text, const QString& object, const QString& property);
+  static QByteArray replace(const QByteArray& text, const QString& object, const QString& property,
+                            const QByteArray& data);
 };

@@ -6,15 +6,13 @@
 
 namespace dfm {
 
-DfmObject ReadBinary(std::span<const uint8_t> stream)
-{
-    return StreamReader(stream).ReadStream();
+DfmObject ReadBinary(std::span<const uint8_t> stream) {
+  return StreamReader(stream).ReadStream();
 }
 
-std::vector<uint8_t> WriteBinary(const DfmObject& root)
-{
-    CheckWritable(root);
-    return StreamWriter().WriteStream(root);
+std::vector<uint8_t> WriteBinary(const DfmObject& root) {
+  CheckWritable(root);
+  return StreamWriter().WriteStream(root);
 }
 
-} // namespace dfm
+}  // namespace dfm

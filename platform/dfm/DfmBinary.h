@@ -24,4 +24,4 @@ DFM_API DfmObject ReadBinary(std::span<const uint8_t> stream);
 // stream it makes survives binary -> text -> binary byte for byte.
 DFM_API std::vector<uint8_t> WriteBinary(const DfmObject& root);
 
-} // namespace dfm
+}  // namespace dfm

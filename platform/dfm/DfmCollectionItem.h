@@ -12,10 +12,10 @@ struct DfmProperty;
 
 // One item of a collection value: an optional order value (32-bit), then its properties.
 struct DfmCollectionItem {
-    std::optional<int32_t> order;
-    std::vector<DfmProperty> properties;
+  std::optional<int32_t> order;
+  std::vector<DfmProperty> properties;
 
-    friend bool operator==(const DfmCollectionItem&, const DfmCollectionItem&) = default;
+  friend bool operator==(const DfmCollectionItem&, const DfmCollectionItem&) = default;
 };
 
-} // namespace dfm
+}  // namespace dfm

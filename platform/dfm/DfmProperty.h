@@ -8,10 +8,10 @@ namespace dfm {
 
 // A stored property. Nested properties keep their dotted name ("Font.Name").
 struct DfmProperty {
-    std::string name;
-    DfmValue value;
+  std::string name;
+  DfmValue value;
 
-    friend bool operator==(const DfmProperty&, const DfmProperty&) = default;
+  friend bool operator==(const DfmProperty&, const DfmProperty&) = default;
 };
 
-} // namespace dfm
+}  // namespace dfm

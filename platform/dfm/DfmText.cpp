@@ -6,15 +6,13 @@
 
 namespace dfm {
 
-DfmObject ParseText(std::string_view text)
-{
-    return TextParser(text).ParseText();
+DfmObject ParseText(std::string_view text) {
+  return TextParser(text).ParseText();
 }
 
-std::string WriteText(const DfmObject& root)
-{
-    CheckWritable(root);
-    return TextWriter().WriteText(root);
+std::string WriteText(const DfmObject& root) {
+  CheckWritable(root);
+  return TextWriter().WriteText(root);
 }
 
-} // namespace dfm
+}  // namespace dfm

@@ -60,4 +60,4 @@ DFM_API DfmObject ParseText(std::string_view text);
 // EConvertError for a tree the text cannot carry (see WriteBinary).
 DFM_API std::string WriteText(const DfmObject& root);
 
-} // namespace dfm
+}  // namespace dfm

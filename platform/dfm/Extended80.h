@@ -10,8 +10,7 @@ namespace dfm {
 // bit, then sign and 15-bit exponent (bias 16383), little-endian. It is the x87
 // format, which is what long double is on our target; elsewhere a long double
 // could not hold every value, so refuse to build rather than round silently.
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384,
+static_assert(std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384,
               "long double must be the 80-bit extended format");
 
 using Extended80 = std::array<uint8_t, 10>;
@@ -24,4 +23,4 @@ Extended80 EncodeExtended(long double value) noexcept;
 // to the same bytes. Unnormals, pseudo-denormals, infinities and NaNs are not.
 bool IsCanonicalExtended(const Extended80& bytes) noexcept;
 
-} // namespace dfm
+}  // namespace dfm

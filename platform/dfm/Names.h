@@ -9,14 +9,12 @@ namespace dfm {
 // bytes because the stream stores them behind a length byte.
 inline constexpr std::size_t kMaxNameLength = 255;
 
-constexpr bool IsNameStart(char c) noexcept
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+constexpr bool IsNameStart(char c) noexcept {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
-constexpr bool IsNameChar(char c) noexcept
-{
-    return IsNameStart(c) || (c >= '0' && c <= '9');
+constexpr bool IsNameChar(char c) noexcept {
+  return IsNameStart(c) || (c >= '0' && c <= '9');
 }
 
 // A plain identifier: class names, object names, set elements.
@@ -32,4 +30,4 @@ bool IsValueWord(std::string_view name) noexcept;
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) noexcept;
 
-} // namespace dfm
+}  // namespace dfm

@@ -13,32 +13,32 @@ namespace dfm {
 // left before anything is allocated for it, nesting is bounded by kMaxNesting,
 // and each fault raises EReadError naming what was wrong and its byte offset.
 class StreamReader {
-public:
-    explicit StreamReader(std::span<const uint8_t> stream) : s_(stream) {}
+ public:
+  explicit StreamReader(std::span<const uint8_t> stream) : s_(stream) {}
 
-    DfmObject ReadStream();
+  DfmObject ReadStream();
 
-private:
-    DfmObject ReadObject(int depth);
-    void ReadProperties(std::vector<DfmProperty>& properties, int depth);
-    DfmValue ReadValue(int depth);
-    DfmValue ReadCollection(std::size_t at, int depth);
-    int64_t ReadInteger(ValueType type);
+ private:
+  DfmObject ReadObject(int depth);
+  void ReadProperties(std::vector<DfmProperty>& properties, int depth);
+  DfmValue ReadValue(int depth);
+  DfmValue ReadCollection(std::size_t at, int depth);
+  int64_t ReadInteger(ValueType type);
 
-    uint8_t Byte(const char* what);
-    uint8_t PeekByte(const char* what);
-    void Need(std::size_t count, const char* what);
-    uint32_t Count(const char* what, std::size_t unitSize);
-    std::string Bytes(std::size_t count);
-    std::string ShortString(const char* what);
-    uint64_t Little(std::size_t size);
+  uint8_t Byte(const char* what);
+  uint8_t PeekByte(const char* what);
+  void Need(std::size_t count, const char* what);
+  uint32_t Count(const char* what, std::size_t unitSize);
+  std::string Bytes(std::size_t count);
+  std::string ShortString(const char* what);
+  uint64_t Little(std::size_t size);
 
-    [[noreturn]] void Fail(std::size_t offset, const std::string& what) const;
+  [[noreturn]] void Fail(std::size_t offset, const std::string& what) const;
 
-    std::span<const uint8_t> s_;
-    std::size_t pos_ = 0;
-    // For messages: the property whose value is being read.
-    std::string property_;
+  std::span<const uint8_t> s_;
+  std::size_t pos_ = 0;
+  // For messages: the property whose value is being read.
+  std::string property_;
 };
 
-} // namespace dfm
+}  // namespace dfm

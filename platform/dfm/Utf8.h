@@ -15,4 +15,4 @@ std::u32string DecodeUtf8(std::string_view text);
 // Appends one scalar value (not a surrogate, at most U+10FFFF).
 void AppendUtf8(std::string& out, char32_t codePoint);
 
-} // namespace dfm
+}  // namespace dfm

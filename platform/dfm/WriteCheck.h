@@ -9,4 +9,4 @@ namespace dfm {
 // through the other form. EConvertError names the object, the property and the fault.
 void CheckWritable(const DfmObject& root);
 
-} // namespace dfm
+}  // namespace dfm

@@ -6,4 +6,6 @@ EAbort::EAbort(const AnsiString& message) : Exception(message) {}
 
 EAbort::~EAbort() = default;
 
-const char* EAbort::ClassName() const noexcept { return "EAbort"; }
+const char* EAbort::ClassName() const noexcept {
+  return "EAbort";
+}

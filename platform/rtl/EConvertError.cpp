@@ -4,4 +4,6 @@ EConvertError::EConvertError(const AnsiString& message) : Exception(message) {}
 
 EConvertError::~EConvertError() = default;
 
-const char* EConvertError::ClassName() const noexcept { return "EConvertError"; }
+const char* EConvertError::ClassName() const noexcept {
+  return "EConvertError";
+}

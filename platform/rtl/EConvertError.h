@@ -5,9 +5,9 @@
 
 // A text or number that does not convert (StrToInt and friends).
 class RTL_API EConvertError : public Exception {
-public:
-    explicit EConvertError(const AnsiString& message);
-    ~EConvertError() override;
+ public:
+  explicit EConvertError(const AnsiString& message);
+  ~EConvertError() override;
 
-    const char* ClassName() const noexcept override;
+  const char* ClassName() const noexcept override;
 };

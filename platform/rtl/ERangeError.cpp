@@ -4,4 +4,6 @@ ERangeError::ERangeError(const AnsiString& message) : Exception(message) {}
 
 ERangeError::~ERangeError() = default;
 
-const char* ERangeError::ClassName() const noexcept { return "ERangeError"; }
+const char* ERangeError::ClassName() const noexcept {
+  return "ERangeError";
+}

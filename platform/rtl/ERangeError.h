@@ -5,9 +5,9 @@
 
 // A position or index outside the bounds of a text.
 class RTL_API ERangeError : public Exception {
-public:
-    explicit ERangeError(const AnsiString& message);
-    ~ERangeError() override;
+ public:
+  explicit ERangeError(const AnsiString& message);
+  ~ERangeError() override;
 
-    const char* ClassName() const noexcept override;
+  const char* ClassName() const noexcept override;
 };

@@ -4,4 +4,6 @@ EReadError::EReadError(const AnsiString& message) : Exception(message) {}
 
 EReadError::~EReadError() = default;
 
-const char* EReadError::ClassName() const noexcept { return "EReadError"; }
+const char* EReadError::ClassName() const noexcept {
+  return "EReadError";
+}

@@ -5,9 +5,9 @@
 
 // A malformed resource stream, or one that names what does not exist.
 class RTL_API EReadError : public Exception {
-public:
-    explicit EReadError(const AnsiString& message);
-    ~EReadError() override;
+ public:
+  explicit EReadError(const AnsiString& message);
+  ~EReadError() override;
 
-    const char* ClassName() const noexcept override;
+  const char* ClassName() const noexcept override;
 };

@@ -4,4 +4,6 @@ EVariantBadIndexError::EVariantBadIndexError(const AnsiString& message) : EVaria
 
 EVariantBadIndexError::~EVariantBadIndexError() = default;
 
-const char* EVariantBadIndexError::ClassName() const noexcept { return "EVariantBadIndexError"; }
+const char* EVariantBadIndexError::ClassName() const noexcept {
+  return "EVariantBadIndexError";
+}

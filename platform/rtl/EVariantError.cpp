@@ -4,4 +4,6 @@ EVariantError::EVariantError(const AnsiString& message) : Exception(message) {}
 
 EVariantError::~EVariantError() = default;
 
-const char* EVariantError::ClassName() const noexcept { return "EVariantError"; }
+const char* EVariantError::ClassName() const noexcept {
+  return "EVariantError";
+}

@@ -4,4 +4,6 @@ EVariantOverflowError::EVariantOverflowError(const AnsiString& message) : EVaria
 
 EVariantOverflowError::~EVariantOverflowError() = default;
 
-const char* EVariantOverflowError::ClassName() const noexcept { return "EVariantOverflowError"; }
+const char* EVariantOverflowError::ClassName() const noexcept {
+  return "EVariantOverflowError";
+}

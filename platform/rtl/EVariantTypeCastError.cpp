@@ -4,4 +4,6 @@ EVariantTypeCastError::EVariantTypeCastError(const AnsiString& message) : EVaria
 
 EVariantTypeCastError::~EVariantTypeCastError() = default;
 
-const char* EVariantTypeCastError::ClassName() const noexcept { return "EVariantTypeCastError"; }
+const char* EVariantTypeCastError::ClassName() const noexcept {
+  return "EVariantTypeCastError";
+}

@@ -5,9 +5,9 @@
 
 // A variant value that does not convert to the kind asked for.
 class RTL_API EVariantTypeCastError : public EVariantError {
-public:
-    explicit EVariantTypeCastError(const AnsiString& message);
-    ~EVariantTypeCastError() override;
+ public:
+  explicit EVariantTypeCastError(const AnsiString& message);
+  ~EVariantTypeCastError() override;
 
-    const char* ClassName() const noexcept override;
+  const char* ClassName() const noexcept override;
 };

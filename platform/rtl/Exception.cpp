@@ -4,4 +4,6 @@ Exception::Exception(const AnsiString& message) : message_(message), utf8_(messa
 
 Exception::~Exception() = default;
 
-const char* Exception::ClassName() const noexcept { return "Exception"; }
+const char* Exception::ClassName() const noexcept {
+  return "Exception";
+}

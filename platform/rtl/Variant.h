@@ -62,118 +62,120 @@
 
 // The automation kind codes.
 enum TVarType : uint16_t {
-    varEmpty = 0x0000,
-    varNull = 0x0001,
-    varSmallint = 0x0002, // int16
-    varInteger = 0x0003,  // int32
-    varSingle = 0x0004,
-    varDouble = 0x0005,
-    varCurrency = 0x0006, // int64, scaled by 10 000
-    varDate = 0x0007,     // double, OLE date
-    varOleStr = 0x0008,   // Unicode text
-    varBoolean = 0x000B,
-    varVariant = 0x000C,  // element kind of an array of variants only
-    varByte = 0x0011,     // uint8
-    varInt64 = 0x0014,
-    varString = 0x0100,   // 8-bit Windows-1252 text
-    varTypeMask = 0x0FFF,
-    varArray = 0x2000,    // flag: an array of the masked kind
+  varEmpty = 0x0000,
+  varNull = 0x0001,
+  varSmallint = 0x0002,  // int16
+  varInteger = 0x0003,   // int32
+  varSingle = 0x0004,
+  varDouble = 0x0005,
+  varCurrency = 0x0006,  // int64, scaled by 10 000
+  varDate = 0x0007,      // double, OLE date
+  varOleStr = 0x0008,    // Unicode text
+  varBoolean = 0x000B,
+  varVariant = 0x000C,  // element kind of an array of variants only
+  varByte = 0x0011,     // uint8
+  varInt64 = 0x0014,
+  varString = 0x0100,  // 8-bit Windows-1252 text
+  varTypeMask = 0x0FFF,
+  varArray = 0x2000,  // flag: an array of the masked kind
 };
 
-constexpr TVarType operator|(TVarType a, TVarType b) { return TVarType(uint16_t(a) | uint16_t(b)); }
-constexpr TVarType operator&(TVarType a, TVarType b) { return TVarType(uint16_t(a) & uint16_t(b)); }
+constexpr TVarType operator|(TVarType a, TVarType b) {
+  return TVarType(uint16_t(a) | uint16_t(b));
+}
+constexpr TVarType operator&(TVarType a, TVarType b) {
+  return TVarType(uint16_t(a) & uint16_t(b));
+}
 
 class RTL_API Variant {
-public:
-    Variant() noexcept : type_(varEmpty), int64_(0) {}
-    Variant(int32_t value) noexcept : type_(varInteger), integer_(value) {}
-    Variant(int16_t value) noexcept : type_(varSmallint), smallint_(value) {}
-    Variant(uint8_t value) noexcept : type_(varByte), byte_(value) {}
-    Variant(int64_t value) noexcept : type_(varInt64), int64_(value) {}
-    Variant(float value) noexcept : type_(varSingle), single_(value) {}
-    Variant(double value) noexcept : type_(varDouble), double_(value) {}
-    Variant(bool value) noexcept : type_(varBoolean), boolean_(value) {}
-    Variant(const AnsiString& text) : type_(varString), string_(text) {}
-    Variant(AnsiString&& text) noexcept : type_(varString), string_(std::move(text)) {}
-    // Windows-1252 bytes, as AnsiString takes them.
-    Variant(const char* bytes) : type_(varString), string_(bytes) {}
-    Variant(const QString& text) : type_(varOleStr), oleStr_(text) {}
-    // A pointer would otherwise become a Boolean.
-    Variant(std::nullptr_t) = delete;
-    Variant(const void*) = delete;
+ public:
+  Variant() noexcept : type_(varEmpty), int64_(0) {}
+  Variant(int32_t value) noexcept : type_(varInteger), integer_(value) {}
+  Variant(int16_t value) noexcept : type_(varSmallint), smallint_(value) {}
+  Variant(uint8_t value) noexcept : type_(varByte), byte_(value) {}
+  Variant(int64_t value) noexcept : type_(varInt64), int64_(value) {}
+  Variant(float value) noexcept : type_(varSingle), single_(value) {}
+  Variant(double value) noexcept : type_(varDouble), double_(value) {}
+  Variant(bool value) noexcept : type_(varBoolean), boolean_(value) {}
+  Variant(const AnsiString& text) : type_(varString), string_(text) {}
+  Variant(AnsiString&& text) noexcept : type_(varString), string_(std::move(text)) {}
+  // Windows-1252 bytes, as AnsiString takes them.
+  Variant(const char* bytes) : type_(varString), string_(bytes) {}
+  Variant(const QString& text) : type_(varOleStr), oleStr_(text) {}
+  // A pointer would otherwise become a Boolean.
+  Variant(std::nullptr_t) = delete;
+  Variant(const void*) = delete;
 
-    Variant(const Variant& other);
-    Variant(Variant&& other) noexcept { MoveFrom(other); }
-    Variant& operator=(const Variant& other);
-    Variant& operator=(Variant&& other) noexcept;
-    ~Variant()
-    {
-        if (OwnsStorage())
-            Release();
-    }
+  Variant(const Variant& other);
+  Variant(Variant&& other) noexcept { MoveFrom(other); }
+  Variant& operator=(const Variant& other);
+  Variant& operator=(Variant&& other) noexcept;
+  ~Variant() {
+    if (OwnsStorage()) Release();
+  }
 
-    static Variant Null() noexcept;
-    static Variant Currency(int64_t scaledBy10000) noexcept;
-    static Variant Date(double oleDate) noexcept;
-    static Variant OleStr(const QString& text) { return Variant(text); }
-    // One factory per kind, for call sites where an overload would be ambiguous.
-    static Variant FromSmallint(int16_t value) noexcept { return Variant(value); }
-    static Variant FromInteger(int32_t value) noexcept { return Variant(value); }
-    static Variant FromByte(uint8_t value) noexcept { return Variant(value); }
-    static Variant FromInt64(int64_t value) noexcept { return Variant(value); }
-    static Variant FromSingle(float value) noexcept { return Variant(value); }
-    static Variant FromDouble(double value) noexcept { return Variant(value); }
-    static Variant FromBoolean(bool value) noexcept { return Variant(value); }
-    static Variant FromString(const AnsiString& text) { return Variant(text); }
+  static Variant Null() noexcept;
+  static Variant Currency(int64_t scaledBy10000) noexcept;
+  static Variant Date(double oleDate) noexcept;
+  static Variant OleStr(const QString& text) { return Variant(text); }
+  // One factory per kind, for call sites where an overload would be ambiguous.
+  static Variant FromSmallint(int16_t value) noexcept { return Variant(value); }
+  static Variant FromInteger(int32_t value) noexcept { return Variant(value); }
+  static Variant FromByte(uint8_t value) noexcept { return Variant(value); }
+  static Variant FromInt64(int64_t value) noexcept { return Variant(value); }
+  static Variant FromSingle(float value) noexcept { return Variant(value); }
+  static Variant FromDouble(double value) noexcept { return Variant(value); }
+  static Variant FromBoolean(bool value) noexcept { return Variant(value); }
+  static Variant FromString(const AnsiString& text) { return Variant(text); }
 
-    TVarType VarType() const noexcept { return type_; }
-    bool IsEmpty() const noexcept { return type_ == varEmpty; }
-    bool IsNull() const noexcept { return type_ == varNull; }
-    bool IsArray() const noexcept { return (type_ & varArray) != 0; }
+  TVarType VarType() const noexcept { return type_; }
+  bool IsEmpty() const noexcept { return type_ == varEmpty; }
+  bool IsNull() const noexcept { return type_ == varNull; }
+  bool IsArray() const noexcept { return (type_ & varArray) != 0; }
 
-    // "Empty", "Null", "Integer", ..., "Array" for any array kind, "Unknown"
-    // for a code outside the list above.
-    static const char* KindName(TVarType type) noexcept;
+  // "Empty", "Null", "Integer", ..., "Array" for any array kind, "Unknown"
+  // for a code outside the list above.
+  static const char* KindName(TVarType type) noexcept;
 
-    // See the rules above.
-    AnsiString ToAnsiString() const;
-    int32_t ToInt32() const;
-    bool operator==(int32_t value) const;
+  // See the rules above.
+  AnsiString ToAnsiString() const;
+  int32_t ToInt32() const;
+  bool operator==(int32_t value) const;
 
-    // Elements of an array, by the array's own indices (low..high bound).
-    // An index outside them, or a value that is no array: EVariantBadIndexError.
-    Variant& operator[](int index);
-    const Variant& operator[](int index) const;
-    int VarArrayLowBound() const;
-    int VarArrayHighBound() const;
+  // Elements of an array, by the array's own indices (low..high bound).
+  // An index outside them, or a value that is no array: EVariantBadIndexError.
+  Variant& operator[](int index);
+  const Variant& operator[](int index) const;
+  int VarArrayLowBound() const;
+  int VarArrayHighBound() const;
 
-private:
-    struct ArrayData;
-    friend RTL_API Variant VarArrayCreate(int low, int high, TVarType elemType);
-    friend RTL_API std::ostream& operator<<(std::ostream& os, const Variant& value);
+ private:
+  struct ArrayData;
+  friend RTL_API Variant VarArrayCreate(int low, int high, TVarType elemType);
+  friend RTL_API std::ostream& operator<<(std::ostream& os, const Variant& value);
 
-    bool OwnsStorage() const noexcept { return type_ == varString || type_ == varOleStr || (type_ & varArray); }
-    void Release() noexcept;
-    // Takes other's value into this (raw) object and leaves other Empty.
-    void MoveFrom(Variant& other) noexcept;
-    void CopyScalar(const Variant& other) noexcept;
-    const ArrayData& Array() const;
-    [[noreturn]] void CastError(TVarType target) const;
-    [[noreturn]] void OverflowError(TVarType target) const;
+  bool OwnsStorage() const noexcept { return type_ == varString || type_ == varOleStr || (type_ & varArray); }
+  void Release() noexcept;
+  // Takes other's value into this (raw) object and leaves other Empty.
+  void MoveFrom(Variant& other) noexcept;
+  void CopyScalar(const Variant& other) noexcept;
+  const ArrayData& Array() const;
+  [[noreturn]] void CastError(TVarType target) const;
+  [[noreturn]] void OverflowError(TVarType target) const;
 
-    TVarType type_;
-    union {
-        int16_t smallint_;
-        int32_t integer_;
-        uint8_t byte_;
-        int64_t int64_;   // Int64 and Currency
-        float single_;
-        double double_;   // Double and Date
-        bool boolean_;
-        AnsiString string_;
-        QString oleStr_;
-        ArrayData* array_;
-    };
+  TVarType type_;
+  union {
+    int16_t smallint_;
+    int32_t integer_;
+    uint8_t byte_;
+    int64_t int64_;  // Int64 and Currency
+    float single_;
+    double double_;  // Double and Date
+    bool boolean_;
+    AnsiString string_;
+    QString oleStr_;
+    ArrayData* array_;
+  };
 };
 
 // A one-dimensional array of "high - low + 1" Empty elements, indices low..high

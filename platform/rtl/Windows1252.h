@@ -12,36 +12,33 @@
 // value and back, so every byte survives a round trip through Unicode.
 // The table is ours, not the system's: no ICU, no locale, no allocation.
 class RTL_API Windows1252 {
-public:
-    // The Unicode character of one byte; every byte has one.
-    static char16_t ToUnicode(unsigned char byte) noexcept
-    {
-        return (byte >= 0x80 && byte <= 0x9F) ? kHigh[byte - 0x80] : char16_t(byte);
+ public:
+  // The Unicode character of one byte; every byte has one.
+  static char16_t ToUnicode(unsigned char byte) noexcept {
+    return (byte >= 0x80 && byte <= 0x9F) ? kHigh[byte - 0x80] : char16_t(byte);
+  }
+
+  // The byte of one UTF-16 code unit, or false when the code page has none.
+  static bool FromUnicode(char16_t ch, char& byte) noexcept {
+    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) {
+      byte = char(ch);
+      return true;
     }
+    return FromUnicodeHigh(ch, byte);
+  }
 
-    // The byte of one UTF-16 code unit, or false when the code page has none.
-    static bool FromUnicode(char16_t ch, char& byte) noexcept
-    {
-        if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) {
-            byte = char(ch);
-            return true;
-        }
-        return FromUnicodeHigh(ch, byte);
-    }
+  // The same for a full code point (a character outside the BMP has no byte).
+  static bool FromCodePoint(char32_t cp, char& byte) noexcept {
+    return cp <= 0xFFFF && FromUnicode(char16_t(cp), byte);
+  }
 
-    // The same for a full code point (a character outside the BMP has no byte).
-    static bool FromCodePoint(char32_t cp, char& byte) noexcept
-    {
-        return cp <= 0xFFFF && FromUnicode(char16_t(cp), byte);
-    }
+  // Letter case within the code page: ASCII letters, the accented letters of
+  // 0xC0-0xFE, and the pairs Š/š, Œ/œ, Ž/ž, Ÿ/ÿ. Other bytes are returned as they are.
+  static char ToUpper(char byte) noexcept;
+  static char ToLower(char byte) noexcept;
 
-    // Letter case within the code page: ASCII letters, the accented letters of
-    // 0xC0-0xFE, and the pairs Š/š, Œ/œ, Ž/ž, Ÿ/ÿ. Other bytes are returned as they are.
-    static char ToUpper(char byte) noexcept;
-    static char ToLower(char byte) noexcept;
+ private:
+  static bool FromUnicodeHigh(char16_t ch, char& byte) noexcept;
 
-private:
-    static bool FromUnicodeHigh(char16_t ch, char& byte) noexcept;
-
-    static const char16_t kHigh[32];
+  static const char16_t kHigh[32];
 };

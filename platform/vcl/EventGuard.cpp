@@ -16,7 +16,9 @@ void DefaultPresenter(const Exception& e) {
 }
 }  // namespace
 
-void SetExceptionPresenter(TExceptionPresenter presenter) { Presenter() = std::move(presenter); }
+void SetExceptionPresenter(TExceptionPresenter presenter) {
+  Presenter() = std::move(presenter);
+}
 
 void ShowException(const Exception& e) noexcept {
   try {

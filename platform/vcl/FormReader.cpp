@@ -64,8 +64,7 @@ class Reader {
   void ReadChildren(TComponent* parent, const dfm::DfmObject& object) {
     for (const dfm::DfmObject& child : object.children) {
       if (child.name.empty()) Fail(child.className, "componente sem nome");
-      if (root_->FindComponent(AnsiString(child.name)))
-        Fail(child.name, "já existe um componente com esse nome");
+      if (root_->FindComponent(AnsiString(child.name))) Fail(child.name, "já existe um componente com esse nome");
       TComponentFactory factory = FindComponentClass(child.className);
       if (!factory) Fail(child.name, "classe " + child.className + " não registrada");
       TComponent* component = factory(root_);
@@ -196,8 +195,7 @@ class Reader {
     }
     if (type == QMetaType::fromType<double>()) {
       if (v.IsInteger()) return static_cast<double>(v.AsInteger());
-      if (v.type == dfm::ValueType::Single || v.type == dfm::ValueType::Double ||
-          v.type == dfm::ValueType::Extended)
+      if (v.type == dfm::ValueType::Single || v.type == dfm::ValueType::Double || v.type == dfm::ValueType::Extended)
         return static_cast<double>(v.real);
       Fail(where, "esperado um número");
     }

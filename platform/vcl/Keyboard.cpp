@@ -91,10 +91,22 @@ TTranslatedKey TranslateKeyEvent(const QKeyEvent& e) {
   // Characters: the three control keys that yield one, then the event's text.
   // Alt combinations are commands, not typing; Delete yields none.
   switch (k.key) {
-    case VK_BACK: k.hasChar = true; k.ch = k.shift.Contains(ssCtrl) ? 127 : 8; return k;
-    case VK_RETURN: k.hasChar = true; k.ch = k.shift.Contains(ssCtrl) ? 10 : 13; return k;
-    case VK_ESCAPE: k.hasChar = true; k.ch = 27; return k;
-    case VK_TAB: k.hasChar = !k.shift.Contains(ssCtrl); k.ch = 9; return k;
+    case VK_BACK:
+      k.hasChar = true;
+      k.ch = k.shift.Contains(ssCtrl) ? 127 : 8;
+      return k;
+    case VK_RETURN:
+      k.hasChar = true;
+      k.ch = k.shift.Contains(ssCtrl) ? 10 : 13;
+      return k;
+    case VK_ESCAPE:
+      k.hasChar = true;
+      k.ch = 27;
+      return k;
+    case VK_TAB:
+      k.hasChar = !k.shift.Contains(ssCtrl);
+      k.ch = 9;
+      return k;
     case VK_DELETE: return k;
     default: break;
   }
@@ -128,4 +140,6 @@ std::int16_t GetKeyState(int virtualKey) {
   return capsLockToggle ? 1 : 0;
 }
 
-void SetCapsLockToggle(bool on) { capsLockToggle = on; }
+void SetCapsLockToggle(bool on) {
+  capsLockToggle = on;
+}

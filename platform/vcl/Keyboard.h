@@ -11,7 +11,7 @@ class QKeyEvent;
 // virtual-key code and the held modifiers, then, when the key yields a
 // character, a key-press with that Windows-1252 character.
 struct TTranslatedKey {
-  Word key = 0;        // 0 when the key has no virtual-key code
+  Word key = 0;  // 0 when the key has no virtual-key code
   TShiftState shift;
   bool hasChar = false;
   char ch = 0;

@@ -38,8 +38,7 @@ void RegisterModuleResources(const TResourceEntry* entries, std::size_t count) {
 void UnregisterModuleResources(const TResourceEntry* entries) {
   std::lock_guard lock(TablesMutex());
   auto& t = Tables();
-  t.erase(std::remove_if(t.begin(), t.end(), [&](const ModuleTable& m) { return m.entries == entries; }),
-          t.end());
+  t.erase(std::remove_if(t.begin(), t.end(), [&](const ModuleTable& m) { return m.entries == entries; }), t.end());
 }
 
 std::optional<std::span<const std::uint8_t>> FindResource(const void* addressInModule, std::string_view type,

@@ -31,9 +31,8 @@ VCL_API void RegisterModuleResources(const TResourceEntry* entries, std::size_t 
 VCL_API void UnregisterModuleResources(const TResourceEntry* entries);
 
 // The resource of that type and name in the module holding `addressInModule`.
-VCL_API std::optional<std::span<const std::uint8_t>> FindResource(const void* addressInModule,
-                                                                   std::string_view type,
-                                                                   std::string_view name);
+VCL_API std::optional<std::span<const std::uint8_t>> FindResource(const void* addressInModule, std::string_view type,
+                                                                  std::string_view name);
 VCL_API std::vector<TResourceInfo> ListResources(const void* addressInModule);
 // An address inside the shared library opened as `dlopenHandle`.
 VCL_API const void* ModuleAddress(void* dlopenHandle);

@@ -15,8 +15,7 @@ bool TBitmap::ReadProperty(std::string_view name, const dfm::DfmValue& value) {
 
 void TBitmap::LoadFromStreamData(const std::string& data) {
   std::uint32_t size = 0;
-  if (data.size() < 4 + 14)
-    throw EReadError(AnsiString::FromUtf8("Dados de imagem truncados"));
+  if (data.size() < 4 + 14) throw EReadError(AnsiString::FromUtf8("Dados de imagem truncados"));
   std::memcpy(&size, data.data(), 4);
   if (size != data.size() - 4 || data.compare(4, 2, "BM") != 0)
     throw EReadError(AnsiString::FromUtf8("Dados de imagem inválidos: esperado tamanho e arquivo BMP"));

@@ -10,12 +10,19 @@ class VCL_API TBrush : public TPersistent {
   Q_PROPERTY(Vcl::TBrushStyle Style READ Style WRITE SetStyle)
  public:
   using TPersistent::TPersistent;
-  TColor Color() const { return color_; }             // default clWhite
-  void SetColor(TColor c) { color_ = c; emit Changed(); }
-  Vcl::TBrushStyle Style() const { return style_; }   // default bsSolid
-  void SetStyle(Vcl::TBrushStyle s) { style_ = s; emit Changed(); }
+  TColor Color() const { return color_; }  // default clWhite
+  void SetColor(TColor c) {
+    color_ = c;
+    emit Changed();
+  }
+  Vcl::TBrushStyle Style() const { return style_; }  // default bsSolid
+  void SetStyle(Vcl::TBrushStyle s) {
+    style_ = s;
+    emit Changed();
+  }
  signals:
   void Changed();
+
  private:
   TColor color_ = clWhite;
   Vcl::TBrushStyle style_ = Vcl::bsSolid;

@@ -23,8 +23,7 @@ TComponent::~TComponent() {
 
 TComponent* TComponent::Components(int index) const {
   if (index < 0 || index >= ComponentCount())
-    throw Exception(AnsiString::FromUtf8("Índice de componente fora dos limites (" +
-                                         std::to_string(index) + ")"));
+    throw Exception(AnsiString::FromUtf8("Índice de componente fora dos limites (" + std::to_string(index) + ")"));
   return components_[static_cast<size_t>(index)];
 }
 
@@ -42,6 +41,10 @@ TComponent* TComponent::FindComponent(const AnsiString& name) const {
   return nullptr;
 }
 
-const char* TComponent::ClassName() { return PropertyObject()->metaObject()->className(); }
+const char* TComponent::ClassName() {
+  return PropertyObject()->metaObject()->className();
+}
 
-bool TComponent::BindEvent(std::string_view, QObject*, const QMetaMethod&) { return false; }
+bool TComponent::BindEvent(std::string_view, QObject*, const QMetaMethod&) {
+  return false;
+}

@@ -66,7 +66,9 @@ void TControl::SetAlign(Vcl::TAlign align) {
   if (auto* p = Parent()) p->Realign();
 }
 
-TControl* TControl::Parent() const { return dynamic_cast<TControl*>(parentWidget()); }
+TControl* TControl::Parent() const {
+  return dynamic_cast<TControl*>(parentWidget());
+}
 
 void TControl::SetParent(TControl* parent) {
   setParent(parent);
@@ -104,33 +106,26 @@ bool TControl::event(QEvent* e) {
     case QEvent::MouseButtonDblClick:  // a quick second tap is a tap like any other
       GuardedCall([&] { MouseDown(static_cast<QMouseEvent*>(e)); });
       return true;
-    case QEvent::MouseMove:
-      GuardedCall([&] { MouseMove(static_cast<QMouseEvent*>(e)); });
-      return true;
-    case QEvent::MouseButtonRelease:
-      GuardedCall([&] { MouseUp(static_cast<QMouseEvent*>(e)); });
-      return true;
-    case QEvent::Leave:
-      GuardedCall([&] { MouseLeave(); });
-      return true;
-    case QEvent::KeyPress:
-      GuardedCall([&] { KeyEvent(static_cast<QKeyEvent*>(e)); });
-      return true;
-    case QEvent::Close:
-      GuardedCall([&] { CloseRequest(static_cast<QCloseEvent*>(e)); });
-      return true;
-    case QEvent::Resize:
-      GuardedCall([&] { Realign(); });
-      return QWidget::event(e);
-    default:
-      return QWidget::event(e);
+    case QEvent::MouseMove: GuardedCall([&] { MouseMove(static_cast<QMouseEvent*>(e)); }); return true;
+    case QEvent::MouseButtonRelease: GuardedCall([&] { MouseUp(static_cast<QMouseEvent*>(e)); }); return true;
+    case QEvent::Leave: GuardedCall([&] { MouseLeave(); }); return true;
+    case QEvent::KeyPress: GuardedCall([&] { KeyEvent(static_cast<QKeyEvent*>(e)); }); return true;
+    case QEvent::Close: GuardedCall([&] { CloseRequest(static_cast<QCloseEvent*>(e)); }); return true;
+    case QEvent::Resize: GuardedCall([&] { Realign(); }); return QWidget::event(e);
+    default: return QWidget::event(e);
   }
 }
 
 void TControl::Paint(QPainter&) {}
-void TControl::MouseDown(QMouseEvent* e) { e->ignore(); }
-void TControl::MouseMove(QMouseEvent* e) { e->ignore(); }
-void TControl::MouseUp(QMouseEvent* e) { e->ignore(); }
+void TControl::MouseDown(QMouseEvent* e) {
+  e->ignore();
+}
+void TControl::MouseMove(QMouseEvent* e) {
+  e->ignore();
+}
+void TControl::MouseUp(QMouseEvent* e) {
+  e->ignore();
+}
 void TControl::MouseLeave() {}
 
 void TControl::KeyEvent(QKeyEvent* e) {
@@ -138,4 +133,7 @@ void TControl::KeyEvent(QKeyEvent* e) {
   if (QWidget* w = window(); w != this) QCoreApplication::sendEvent(w, e);
 }
 
-void TControl::CloseRequest(QCloseEvent* e) { e->accept(); hide(); }
+void TControl::CloseRequest(QCloseEvent* e) {
+  e->accept();
+  hide();
+}

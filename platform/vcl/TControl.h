@@ -68,7 +68,10 @@ class VCL_API TControl : public QWidget, public TComponent {
   bool ParentFont() const { return parentFont_; }  // default true
   void SetParentFont(bool v);
   bool ParentColor() const { return parentColor_; }  // default false
-  void SetParentColor(bool v) { parentColor_ = v; update(); }
+  void SetParentColor(bool v) {
+    parentColor_ = v;
+    update();
+  }
   bool ShowHint() const { return showHint_; }  // default false
   void SetShowHint(bool v) { showHint_ = v; }
   const AnsiString& Hint() const { return hint_; }

@@ -16,9 +16,13 @@ void TFont::SetHeight(int height) {
   emit Changed();
 }
 
-int TFont::Size() const { return static_cast<int>(std::lround(-height_ * 72.0 / 96.0)); }
+int TFont::Size() const {
+  return static_cast<int>(std::lround(-height_ * 72.0 / 96.0));
+}
 
-void TFont::SetSize(int points) { SetHeight(-static_cast<int>(std::lround(points * 96.0 / 72.0))); }
+void TFont::SetSize(int points) {
+  SetHeight(-static_cast<int>(std::lround(points * 96.0 / 72.0)));
+}
 
 void TFont::SetColor(TColor color) {
   color_ = color;

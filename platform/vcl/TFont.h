@@ -20,17 +20,17 @@ class VCL_API TFont : public TPersistent {
  public:
   explicit TFont(QObject* parent = nullptr);
 
-  const AnsiString& Name() const { return name_; }      // default "MS Sans Serif"
+  const AnsiString& Name() const { return name_; }  // default "MS Sans Serif"
   void SetName(const AnsiString& name);
-  int Height() const { return height_; }                // default -11
+  int Height() const { return height_; }  // default -11
   void SetHeight(int height);
-  int Size() const;                                     // points at 96 pixels per inch
+  int Size() const;  // points at 96 pixels per inch
   void SetSize(int points);
-  TColor Color() const { return color_; }               // default clWindowText
+  TColor Color() const { return color_; }  // default clWindowText
   void SetColor(TColor color);
-  int Charset() const { return charset_; }              // default DEFAULT_CHARSET
+  int Charset() const { return charset_; }  // default DEFAULT_CHARSET
   void SetCharset(int charset) { charset_ = charset; }
-  Vcl::TFontStyles Style() const { return style_; }     // default []
+  Vcl::TFontStyles Style() const { return style_; }  // default []
   void SetStyle(Vcl::TFontStyles style);
 
   void Assign(const TFont& other);

@@ -58,8 +58,7 @@ void TForm::InitFromResource() {
   for (char& c : name)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
   const auto resource = FindResource(mo, "RCDATA", name);
-  if (!resource)
-    throw EResNotFound(AnsiString::FromUtf8("Recurso " + name + " não encontrado"));
+  if (!resource) throw EResNotFound(AnsiString::FromUtf8("Recurso " + name + " não encontrado"));
   ReadFormResource(this, *resource);
   for (int i = 0; i < ComponentCount(); ++i) Components(i)->Loaded();
   Loaded();
@@ -102,8 +101,8 @@ void TForm::SetModalResult(int result) {
 }
 
 void TForm::PlaceOnScreen() {
-  if (position_ != Vcl::poScreenCenter && position_ != Vcl::poDesktopCenter &&
-      position_ != Vcl::poMainFormCenter && position_ != Vcl::poOwnerFormCenter)
+  if (position_ != Vcl::poScreenCenter && position_ != Vcl::poDesktopCenter && position_ != Vcl::poMainFormCenter &&
+      position_ != Vcl::poOwnerFormCenter)
     return;
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->geometry();
@@ -144,4 +143,6 @@ void TForm::CloseRequest(QCloseEvent* e) {
   if (key == VK_F4) Close();
 }
 
-void TForm::Paint(QPainter& painter) { painter.fillRect(rect(), ColorToQColor(Color())); }
+void TForm::Paint(QPainter& painter) {
+  painter.fillRect(rect(), ColorToQColor(Color()));
+}

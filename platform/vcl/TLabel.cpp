@@ -32,7 +32,9 @@ void TLabel::SetCaption(const AnsiString& caption) {
   AdjustBounds();
 }
 
-void TLabel::Loaded() { AdjustBounds(); }
+void TLabel::Loaded() {
+  AdjustBounds();
+}
 
 void TLabel::FontChanged() {
   AdjustBounds();

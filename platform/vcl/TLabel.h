@@ -15,13 +15,19 @@ class VCL_API TLabel : public TControl {
   explicit TLabel(TComponent* owner);
 
   bool Transparent() const { return transparent_; }  // default false
-  void SetTransparent(bool v) { transparent_ = v; update(); }
+  void SetTransparent(bool v) {
+    transparent_ = v;
+    update();
+  }
   bool AutoSize() const { return autoSize_; }  // default true
   void SetAutoSize(bool v);
   bool WordWrap() const { return wordWrap_; }  // default false
   void SetWordWrap(bool v);
   Vcl::TAlignment Alignment() const { return alignment_; }  // default taLeftJustify
-  void SetAlignment(Vcl::TAlignment a) { alignment_ = a; update(); }
+  void SetAlignment(Vcl::TAlignment a) {
+    alignment_ = a;
+    update();
+  }
   void SetCaption(const AnsiString& caption) override;
   void Loaded() override;
 

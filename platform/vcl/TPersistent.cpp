@@ -1,3 +1,5 @@
 #include "vcl/TPersistent.h"
 
-bool TPersistent::ReadProperty(std::string_view, const dfm::DfmValue&) { return false; }
+bool TPersistent::ReadProperty(std::string_view, const dfm::DfmValue&) {
+  return false;
+}

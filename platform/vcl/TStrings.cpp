@@ -12,8 +12,7 @@ bool TStrings::ReadProperty(std::string_view name, const dfm::DfmValue& value) {
   std::vector<AnsiString> items;
   items.reserve(value.list.size());
   for (const auto& item : value.list) {
-    if (!item.IsString())
-      throw EReadError(AnsiString::FromUtf8("Strings deve conter apenas textos"));
+    if (!item.IsString()) throw EReadError(AnsiString::FromUtf8("Strings deve conter apenas textos"));
     items.push_back(item.AsAnsiString());
   }
   items_ = std::move(items);

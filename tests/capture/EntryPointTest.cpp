@@ -72,7 +72,9 @@ struct BadParam {
   Variant value;
 };
 
-void PrintTo(const BadParam& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadParam& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class EntryPointConversions : public PackageHost, public ::testing::WithParamInterface<BadParam> {};
 
@@ -91,16 +93,15 @@ TEST_P(EntryPointConversions, FailBeforeAnythingIsShownAndKeepRetorno) {
   EXPECT_EQ(shows, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Params, EntryPointConversions,
-    ::testing::Values(BadParam{"TitleNull", 0, Variant::Null()},
-                      BadParam{"TefFlagArray", 7, VarArrayCreate(0, 1, varVariant)},
-                      BadParam{"FirstIntegerText", 8, Variant(AnsiString("abc"))},
-                      BadParam{"SecondIntegerFraction", 9, Variant(2.5)},
-                      BadParam{"ThirdIntegerNull", 10, Variant::Null()},
-                      BadParam{"PinpadFlagNull", 11, Variant::Null()},
-                      BadParam{"LastTextNull", 16, Variant::Null()}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Params, EntryPointConversions,
+                         ::testing::Values(BadParam{"TitleNull", 0, Variant::Null()},
+                                           BadParam{"TefFlagArray", 7, VarArrayCreate(0, 1, varVariant)},
+                                           BadParam{"FirstIntegerText", 8, Variant(AnsiString("abc"))},
+                                           BadParam{"SecondIntegerFraction", 9, Variant(2.5)},
+                                           BadParam{"ThirdIntegerNull", 10, Variant::Null()},
+                                           BadParam{"PinpadFlagNull", 11, Variant::Null()},
+                                           BadParam{"LastTextNull", 16, Variant::Null()}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EntryPoint, ReadsNothingOutsideItsElevenValues) {
   auto params = Params();
@@ -169,7 +170,9 @@ struct PathCase {
   bool asks;
 };
 
-void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PathCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PathChoice : public PackageHost, public ::testing::WithParamInterface<PathCase> {};
 
@@ -186,8 +189,7 @@ TEST_P(PathChoice, OnlyExactlySAndTAskForThePinpad) {
 INSTANTIATE_TEST_SUITE_P(Params, PathChoice,
                          ::testing::Values(PathCase{"SAndT", "S", "T", true}, PathCase{"LowerS", "s", "T", false},
                                            PathCase{"STrailingSpace", "S ", "T", false},
-                                           PathCase{"EmptyTef", "", "T", false},
-                                           PathCase{"LowerT", "S", "t", false},
+                                           PathCase{"EmptyTef", "", "T", false}, PathCase{"LowerT", "S", "t", false},
                                            PathCase{"OtherPinpadFlag", "S", "F", false},
                                            PathCase{"OtherTef", "N", "T", false}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -92,10 +92,15 @@ TEST_F(HostInput, AnErrorFromEachHostProcedureReachesTheHost) {
     std::vector<std::string> tail;  // last host calls seen
   };
   const std::vector<Failing> cases = {
-      {"AtivaProcesso", [] { AtivaProcesso = [](TComponent*, const AnsiString&, int32_t, int32_t) {
-                                throw Exception(AnsiString("AtivaProcesso falhou"));
-                              }; }, {}},
-      {"DesativaProcesso", [] { DesativaProcesso = [] { throw Exception(AnsiString("DesativaProcesso falhou")); }; },
+      {"AtivaProcesso",
+       [] {
+         AtivaProcesso = [](TComponent*, const AnsiString&, int32_t, int32_t) {
+           throw Exception(AnsiString("AtivaProcesso falhou"));
+         };
+       },
+       {}},
+      {"DesativaProcesso",
+       [] { DesativaProcesso = [] { throw Exception(AnsiString("DesativaProcesso falhou")); }; },
        {"busy on:0|0", "pinpad:c12|c13|c14|c15|c16|0"}},
   };
   for (const Failing& c : cases) {

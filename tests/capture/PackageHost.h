@@ -48,8 +48,8 @@ class PackageHost : public ::testing::Test {
       calls.push_back("busy on:" + std::to_string(a) + "|" + std::to_string(b));
     };
     DesativaProcesso = [this] { calls.push_back("busy off"); };
-    DigitaCpfPinpad = [this](const AnsiString& t1, const AnsiString& t2, const AnsiString& t3,
-                             const AnsiString& t4, const AnsiString& t5, int32_t value, Variant& retorno) {
+    DigitaCpfPinpad = [this](const AnsiString& t1, const AnsiString& t2, const AnsiString& t3, const AnsiString& t4,
+                             const AnsiString& t5, int32_t value, Variant& retorno) {
       calls.push_back("pinpad:" + t1.ToUtf8() + "|" + t2.ToUtf8() + "|" + t3.ToUtf8() + "|" + t4.ToUtf8() + "|" +
                       t5.ToUtf8() + "|" + std::to_string(value));
       pinpadArrayKind = retorno.VarType();
@@ -148,5 +148,4 @@ class PackageHost : public ::testing::Test {
       Watch(generation);
     });
   }
-
 };

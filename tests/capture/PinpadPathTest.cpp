@@ -60,7 +60,9 @@ struct StatusCase {
   const char* key;  // catalogue key of the dialog, or null for none
 };
 
-void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StatusCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PinpadStatus : public PackageHost, public ::testing::WithParamInterface<StatusCase> {};
 
@@ -96,15 +98,14 @@ TEST_P(PinpadStatus, ShowsItsDialogThenHandsOverToTheForm) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Statuses, PinpadStatus,
-    ::testing::Values(StatusCase{"MinusOne", -1, nullptr}, StatusCase{"One", 1, "IP_INV"},
-                      StatusCase{"Two", 2, "LOJA_INV"}, StatusCase{"Three", 3, "LOJA_INV"},
-                      StatusCase{"Four", 4, nullptr}, StatusCase{"Five", 5, nullptr},
-                      StatusCase{"Six", 6, "ERRO_INI"}, StatusCase{"Seven", 7, "ERRO_INI"},
-                      StatusCase{"Eight", 8, "NAO_TEF"}, StatusCase{"Nine", 9, nullptr},
-                      StatusCase{"Ten", 10, "NAO_CLISITEF"}, StatusCase{"Eleven", 11, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Statuses, PinpadStatus,
+                         ::testing::Values(StatusCase{"MinusOne", -1, nullptr}, StatusCase{"One", 1, "IP_INV"},
+                                           StatusCase{"Two", 2, "LOJA_INV"}, StatusCase{"Three", 3, "LOJA_INV"},
+                                           StatusCase{"Four", 4, nullptr}, StatusCase{"Five", 5, nullptr},
+                                           StatusCase{"Six", 6, "ERRO_INI"}, StatusCase{"Seven", 7, "ERRO_INI"},
+                                           StatusCase{"Eight", 8, "NAO_TEF"}, StatusCase{"Nine", 9, nullptr},
+                                           StatusCase{"Ten", 10, "NAO_CLISITEF"}, StatusCase{"Eleven", 11, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PinpadPath, StatusDialogTimeFollowsTheTenthValue) {
   answer = true;
@@ -154,7 +155,9 @@ struct OddStatus {
   Variant status;
 };
 
-void PrintTo(const OddStatus& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OddStatus& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PinpadOddStatus : public PackageHost, public ::testing::WithParamInterface<OddStatus> {};
 

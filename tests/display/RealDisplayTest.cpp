@@ -37,7 +37,9 @@ std::string Caption(TForm& form, const char* component) {
   return control ? control->Caption().bytes() : "<none>";
 }
 
-TEST_F(RealDisplay, RunsOnXcb) { ASSERT_EQ(QGuiApplication::platformName(), "xcb"); }
+TEST_F(RealDisplay, RunsOnXcb) {
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+}
 
 TEST_F(RealDisplay, TypedCardNumberIsReturned) {
   EnsureCapsLock(false);

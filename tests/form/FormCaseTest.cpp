@@ -37,9 +37,8 @@ TEST_F(FormCase, ShiftAndCapsLockFollowTheCaseTable) {
     const std::string& letters;
   };
   const Step steps[] = {
-      {"sbtShift", false, true, kUpper},    {"sbtShift", false, false, kLower},
-      {"sbtCapsLock", true, false, kUpper}, {"sbtShift", true, true, kLower},
-      {"sbtCapsLock", false, false, kLower}, {"sbtShift", false, true, kUpper},
+      {"sbtShift", false, true, kUpper},    {"sbtShift", false, false, kLower},    {"sbtCapsLock", true, false, kUpper},
+      {"sbtShift", true, true, kLower},     {"sbtCapsLock", false, false, kLower}, {"sbtShift", false, true, kUpper},
       {"sbtCapsLock", true, false, kUpper},
   };
   for (const Step& s : steps) {

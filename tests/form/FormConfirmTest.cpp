@@ -17,7 +17,9 @@ void ExpectRejection(const MensagemArgs& m, const char* text) {
   EXPECT_EQ(m.Dados, nullptr);
 }
 
-const char* const kRuvoInf = "C\xF3" "digo de identifica\xE7\xE3o do cliente deve ser informado.";
+const char* const kRuvoInf =
+    "C\xF3"
+    "digo de identifica\xE7\xE3o do cliente deve ser informado.";
 const char* const kRuvoInv = "N\xFAmero de cart\xE3o RUVO inv\xE1lido.";
 const char* const kCpfCnpjInv = "N\xFAmero de CPF/CNPJ inv\xE1lido.";
 

@@ -10,8 +10,8 @@ struct TapCase {
 
 TEST_F(FormEditing, EachCharacterKeyTypesOnlyItsDigit) {
   const TapCase cases[] = {
-      {"sbt0", "0"}, {"sbt1", "1"}, {"sbt2", "2"}, {"sbt3", "3"}, {"sbt4", "4"}, {"sbt5", "5"},
-      {"sbt6", "6"}, {"sbt7", "7"}, {"sbt8", "8"}, {"sbt9", "9"}, {"sbtespaco", ""}, {"sbtVirgula", ""},
+      {"sbt0", "0"},    {"sbt1", "1"},     {"sbt2", "2"},     {"sbt3", "3"},    {"sbt4", "4"},     {"sbt5", "5"},
+      {"sbt6", "6"},    {"sbt7", "7"},     {"sbt8", "8"},     {"sbt9", "9"},    {"sbtespaco", ""}, {"sbtVirgula", ""},
       {"sbtPonto", ""}, {"sbtBarraD", ""}, {"sbtBarraE", ""}, {"sbtCCdil", ""}, {"sbt_", ""}};
   for (const TapCase& c : cases) {
     form->sbtLimparClick(form->sbtLimpar);
@@ -85,9 +85,8 @@ TEST_F(FormEditing, BackspaceAndClear) {
 }
 
 TEST_F(FormEditing, ExitAndEscReturnNothingEvenAfterDigits) {
-  for (auto leave : {std::function<void()>([&] { Tap("sbtSair"); }), std::function<void()>([&] {
-                       Press(Qt::Key_Escape, Qt::NoModifier, "\x1b");
-                     })}) {
+  for (auto leave : {std::function<void()>([&] { Tap("sbtSair"); }),
+                     std::function<void()>([&] { Press(Qt::Key_Escape, Qt::NoModifier, "\x1b"); })}) {
     Reset();
     EXPECT_TRUE(RunModal([&] {
       Type("12345678909");

@@ -28,9 +28,7 @@ class FormFixture : public ::testing::Test {
       return answer;
     });
     SetExceptionPresenter([this](const Exception& e) { errors.push_back(e.Message().ToUtf8()); });
-    RelFiscais = [this](TComponent* form, TObject* sender, Word& key) {
-      fiscal.push_back({form, sender, key});
-    };
+    RelFiscais = [this](TComponent* form, TObject* sender, Word& key) { fiscal.push_back({form, sender, key}); };
     SetCapsLockToggle(false);
     form = new TfrmDadosRuvo(nullptr);
     Reset();

@@ -73,12 +73,14 @@ using FormLayout = FormFixture;
 
 TEST_F(FormLayout, HoldsTheFiftySevenComponentsInStoredOrder) {
   const std::vector<std::string> order = {
-      "Shape1", "lblTexto", "lblClienteRuvo", "Label1", "sbt1", "sbtq", "sbta", "sbtz", "sbtSair", "sbtShift",
-      "sbtx", "sbts", "sbtw", "sbt2", "sbt3", "sbte", "sbtd", "sbtc", "sbtespaco", "sbtv", "sbtf", "sbtr",
-      "sbt4", "sbt5", "sbtt", "sbtg", "sbtb", "sbtn", "sbth", "sbty", "sbt6", "sbt7", "sbtu", "sbtj", "sbtm",
-      "sbtCapsLock", "sbtVirgula", "sbtk", "sbti", "sbt8", "sbt9", "sbto", "sbtl", "sbtPonto", "sbtBarraD",
-      "sbtBarraE", "sbtCCdil", "sbtp", "sbt0", "sbtVoltar", "sbtAvancar", "sbtFiltro", "sbtBackSpace",
-      "sbtLimpar", "sbt_", "sbtEnter", "msgPadrao"};
+      "Shape1",   "lblTexto",  "lblClienteRuvo", "Label1",      "sbt1",         "sbtq",      "sbta",     "sbtz",
+      "sbtSair",  "sbtShift",  "sbtx",           "sbts",        "sbtw",         "sbt2",      "sbt3",     "sbte",
+      "sbtd",     "sbtc",      "sbtespaco",      "sbtv",        "sbtf",         "sbtr",      "sbt4",     "sbt5",
+      "sbtt",     "sbtg",      "sbtb",           "sbtn",        "sbth",         "sbty",      "sbt6",     "sbt7",
+      "sbtu",     "sbtj",      "sbtm",           "sbtCapsLock", "sbtVirgula",   "sbtk",      "sbti",     "sbt8",
+      "sbt9",     "sbto",      "sbtl",           "sbtPonto",    "sbtBarraD",    "sbtBarraE", "sbtCCdil", "sbtp",
+      "sbt0",     "sbtVoltar", "sbtAvancar",     "sbtFiltro",   "sbtBackSpace", "sbtLimpar", "sbt_",     "sbtEnter",
+      "msgPadrao"};
   ASSERT_EQ(form->ComponentCount(), 57);
   int keys = 0;
   for (int i = 0; i < 57; ++i) {
@@ -155,7 +157,8 @@ TEST_F(FormLayout, LabelsAndCatalogueAreAsDesigned) {
   EXPECT_EQ(entries[0], AnsiString("CPFCNPJ_INV|N\xFAmero de CPF/CNPJ inv\xE1lido."));
   EXPECT_EQ(entries[1], AnsiString("INF_CPF|Deseja informar o CPF/CNPJ no PinPad?"));
   EXPECT_EQ(entries[2], AnsiString("RUVO_INV|N\xFAmero de cart\xE3o RUVO inv\xE1lido."));
-  EXPECT_EQ(entries[3], AnsiString("RUVO_INF|C\xF3" "digo de identifica\xE7\xE3o do cliente deve ser informado."));
+  EXPECT_EQ(entries[3], AnsiString("RUVO_INF|C\xF3"
+                                   "digo de identifica\xE7\xE3o do cliente deve ser informado."));
 }
 
 TEST_F(FormLayout, DisabledKeysShowTheDisabledLookAndTypeNothing) {

@@ -18,7 +18,9 @@
 
 namespace {
 
-AnsiString U(const char* utf8) { return AnsiString::FromUtf8(utf8); }
+AnsiString U(const char* utf8) {
+  return AnsiString::FromUtf8(utf8);
+}
 
 // A host presenter that records every call and answers as told.
 class RecordingPresenter : public ::testing::Test {
@@ -111,7 +113,9 @@ void Tap(TBlendedBitBtn* key) {
   QTest::mouseClick(key, Qt::LeftButton, {}, key->rect().center());
 }
 
-void Press(QDialog* d, Qt::Key key) { QTest::keyClick(d, key); }
+void Press(QDialog* d, Qt::Key key) {
+  QTest::keyClick(d, key);
+}
 
 // The built-in dialog, driven as an operator would: the action runs once the
 // dialog is the active modal window.
@@ -211,16 +215,15 @@ TEST_P(DialogKeys, KindAndArgumentFourChooseTheKeys) {
   Mensagem("Texto", "", "N", GetParam().simNao, GetParam().tipo, "", "", 0, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, DialogKeys,
-    ::testing::Values(KeysRow{"InformationShowsOk", tmInformacao, "N", false},
-                      KeysRow{"QuestionShowsSimNao", tmPergunta, "N", true},
-                      KeysRow{"WarningShowsOk", tmAviso, "N", false},
-                      KeysRow{"ErrorShowsOk", tmErro, "N", false},
-                      KeysRow{"ArgumentFourSAsksSimNaoOnAnError", tmErro, "S", true},
-                      KeysRow{"ArgumentFourLowerCaseSAsksToo", tmInformacao, "s", true},
-                      KeysRow{"EmptyArgumentFourKeepsOk", tmAviso, "", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, DialogKeys,
+                         ::testing::Values(KeysRow{"InformationShowsOk", tmInformacao, "N", false},
+                                           KeysRow{"QuestionShowsSimNao", tmPergunta, "N", true},
+                                           KeysRow{"WarningShowsOk", tmAviso, "N", false},
+                                           KeysRow{"ErrorShowsOk", tmErro, "N", false},
+                                           KeysRow{"ArgumentFourSAsksSimNaoOnAnError", tmErro, "S", true},
+                                           KeysRow{"ArgumentFourLowerCaseSAsksToo", tmInformacao, "s", true},
+                                           KeysRow{"EmptyArgumentFourKeepsOk", tmAviso, "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct AnswerRow {
   const char* name;
@@ -230,7 +233,9 @@ struct AnswerRow {
   bool expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const AnswerRow& row) { return os << row.name; }
+std::ostream& operator<<(std::ostream& os, const AnswerRow& row) {
+  return os << row.name;
+}
 
 class DialogAnswers : public BuiltInDialog, public ::testing::WithParamInterface<AnswerRow> {};
 
@@ -246,12 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerRow{"QuestionEnterPressesSim", tmPergunta, "", [](QDialog* d) { Press(d, Qt::Key_Return); }, true},
         AnswerRow{"QuestionKeypadEnterPressesSim", tmPergunta, "", [](QDialog* d) { Press(d, Qt::Key_Enter); }, true},
         AnswerRow{"QuestionEscPressesNao", tmPergunta, "", [](QDialog* d) { Press(d, Qt::Key_Escape); }, false},
-        AnswerRow{"DefaultNaoMakesEnterPressNao", tmPergunta, "N", [](QDialog* d) { Press(d, Qt::Key_Return); },
-                  false},
-        AnswerRow{"QuestionTapOnSim", tmPergunta, "", [](QDialog* d) { Tap(Key(d, "btnSim")); },
-                  true},
-        AnswerRow{"QuestionTapOnNao", tmPergunta, "", [](QDialog* d) { Tap(Key(d, "btnNao")); },
-                  false},
+        AnswerRow{"DefaultNaoMakesEnterPressNao", tmPergunta, "N", [](QDialog* d) { Press(d, Qt::Key_Return); }, false},
+        AnswerRow{"QuestionTapOnSim", tmPergunta, "", [](QDialog* d) { Tap(Key(d, "btnSim")); }, true},
+        AnswerRow{"QuestionTapOnNao", tmPergunta, "", [](QDialog* d) { Tap(Key(d, "btnNao")); }, false},
         AnswerRow{"ErrorEnterPressesOk", tmErro, "", [](QDialog* d) { Press(d, Qt::Key_Return); }, true},
         AnswerRow{"ErrorEscPressesOk", tmErro, "", [](QDialog* d) { Press(d, Qt::Key_Escape); }, true},
         AnswerRow{"ErrorTapOnOk", tmErro, "", [](QDialog* d) { Tap(Key(d, "btnOK")); }, true},
@@ -278,7 +280,9 @@ struct TimeoutRow {
   bool expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const TimeoutRow& row) { return os << row.name; }
+std::ostream& operator<<(std::ostream& os, const TimeoutRow& row) {
+  return os << row.name;
+}
 
 class DialogTimeout : public BuiltInDialog, public ::testing::WithParamInterface<TimeoutRow> {};
 
@@ -310,11 +314,11 @@ TEST_P(DialogTimeout, ClosesByItselfWithTheDefaultAnswer) {
   EXPECT_EQ(result, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Seconds, DialogTimeout,
-    ::testing::Values(TimeoutRow{"QuestionDefaultsToSim", tmPergunta, "", "Sim (1)", true},
-                      TimeoutRow{"QuestionWithDefaultNao", tmPergunta, "N", AnsiString::FromUtf8("Não (1)"), false},
-                      TimeoutRow{"ErrorClosesWithOk", tmErro, "", "OK (1)", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Seconds, DialogTimeout,
+                         ::testing::Values(TimeoutRow{"QuestionDefaultsToSim", tmPergunta, "", "Sim (1)", true},
+                                           TimeoutRow{"QuestionWithDefaultNao", tmPergunta, "N",
+                                                      AnsiString::FromUtf8("Não (1)"), false},
+                                           TimeoutRow{"ErrorClosesWithOk", tmErro, "", "OK (1)", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

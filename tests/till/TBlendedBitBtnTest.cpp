@@ -193,7 +193,9 @@ struct SlideRow {
   bool taps;
 };
 
-std::ostream& operator<<(std::ostream& os, const SlideRow& row) { return os << row.name; }
+std::ostream& operator<<(std::ostream& os, const SlideRow& row) {
+  return os << row.name;
+}
 
 class KeySlide : public KeyFixture, public ::testing::WithParamInterface<SlideRow> {};
 
@@ -315,7 +317,9 @@ struct LookRow {
   bool edgeOutlined;  // pixel (middle, 1) is the pen's colour
 };
 
-std::ostream& operator<<(std::ostream& os, const LookRow& row) { return os << row.name; }
+std::ostream& operator<<(std::ostream& os, const LookRow& row) {
+  return os << row.name;
+}
 
 class KeyLook : public KeyFixture, public ::testing::WithParamInterface<LookRow> {};
 
@@ -375,7 +379,9 @@ struct LayoutRow {
   bool left, right, above, below;
 };
 
-std::ostream& operator<<(std::ostream& os, const LayoutRow& row) { return os << row.name; }
+std::ostream& operator<<(std::ostream& os, const LayoutRow& row) {
+  return os << row.name;
+}
 
 class KeyLayout : public KeyFixture, public ::testing::WithParamInterface<LayoutRow> {};
 

@@ -1,5 +1,9 @@
 #include "TKeyForm.h"
 
-TKeyForm::TKeyForm(TComponent* owner) : TForm(owner) { InitFromResource(); }
+TKeyForm::TKeyForm(TComponent* owner) : TForm(owner) {
+  InitFromResource();
+}
 
-void TKeyForm::KeyClick(TObject* Sender) { clicked.push_back(Sender); }
+void TKeyForm::KeyClick(TObject* Sender) {
+  clicked.push_back(Sender);
+}

@@ -9,14 +9,16 @@
 
 namespace {
 
-AnsiString U(const char* utf8) { return AnsiString::FromUtf8(utf8); }
+AnsiString U(const char* utf8) {
+  return AnsiString::FromUtf8(utf8);
+}
 
 class TMessagesLookup : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* line : {"CPFCNPJ_INV|Número de CPF/CNPJ inválido.",
-                             "INF_CPF|Deseja informar o CPF/CNPJ no PinPad?", "SEM_BARRA", "DUPLA|primeira",
-                             "DUPLA|segunda", "BARRAS|a|b", "VAZIA|", "IP_INV|Do formulário"})
+    for (const char* line :
+         {"CPFCNPJ_INV|Número de CPF/CNPJ inválido.", "INF_CPF|Deseja informar o CPF/CNPJ no PinPad?", "SEM_BARRA",
+          "DUPLA|primeira", "DUPLA|segunda", "BARRAS|a|b", "VAZIA|", "IP_INV|Do formulário"})
       catalogue.Messages()->Add(U(line));
   }
   TMessages catalogue{nullptr};
@@ -27,7 +29,9 @@ TEST_F(TMessagesLookup, ReturnsTheTextAfterTheKeysBar) {
   EXPECT_EQ(catalogue.Msg("INF_CPF"), U("Deseja informar o CPF/CNPJ no PinPad?"));
 }
 
-TEST_F(TMessagesLookup, FirstLineWithTheKeyWins) { EXPECT_EQ(catalogue.Msg("DUPLA"), AnsiString("primeira")); }
+TEST_F(TMessagesLookup, FirstLineWithTheKeyWins) {
+  EXPECT_EQ(catalogue.Msg("DUPLA"), AnsiString("primeira"));
+}
 
 TEST_F(TMessagesLookup, OnlyTheFirstBarSeparatesKeyAndText) {
   EXPECT_EQ(catalogue.Msg("BARRAS"), AnsiString("a|b"));

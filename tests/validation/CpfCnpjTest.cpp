@@ -27,7 +27,9 @@ struct OrderCase {
   std::vector<std::string> asked;
 };
 
-void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OrderCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CpfCnpjOrder : public ::testing::TestWithParam<OrderCase> {};
 
@@ -47,15 +49,27 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"FifteenDigitsAsksNobody", "123456789012345", "", "", false, {}},
         OrderCase{"RepeatedElevenAsksNobody", "11111111111", "11111111111", "", false, {}},
         OrderCase{"RepeatedFourteenAsksNobody", "99999999999999", "", "99999999999999", false, {}},
-        OrderCase{"OneDigitOffTheTableGoesToTheHost", "11111111112", "", "", false,
+        OrderCase{"OneDigitOffTheTableGoesToTheHost",
+                  "11111111112",
+                  "",
+                  "",
+                  false,
                   {"CPFOk:11111111112", "CGCOk:11111111112"}},
         OrderCase{"CpfAcceptedWithoutAskingCgc", "52998224725", "52998224725", "", true, {"CPFOk:52998224725"}},
-        OrderCase{"ElevenDigitsCpfRejectsThenCgcAsked", "52998224726", "", "52998224726", true,
+        OrderCase{"ElevenDigitsCpfRejectsThenCgcAsked",
+                  "52998224726",
+                  "",
+                  "52998224726",
+                  true,
                   {"CPFOk:52998224726", "CGCOk:52998224726"}},
-        OrderCase{"FourteenDigitsCpfFirstThenCgc", "11222333000181", "", "11222333000181", true,
+        OrderCase{"FourteenDigitsCpfFirstThenCgc",
+                  "11222333000181",
+                  "",
+                  "11222333000181",
+                  true,
                   {"CPFOk:11222333000181", "CGCOk:11222333000181"}},
-        OrderCase{"BothRejectOneVerdict", "11222333000182", "", "", false,
-                  {"CPFOk:11222333000182", "CGCOk:11222333000182"}}),
+        OrderCase{
+            "BothRejectOneVerdict", "11222333000182", "", "", false, {"CPFOk:11222333000182", "CGCOk:11222333000182"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RepeatedDigits, TheTwentyTextsAndNothingElse) {

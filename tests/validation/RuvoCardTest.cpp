@@ -9,32 +9,35 @@ struct CardCase {
   bool valid;
 };
 
-void PrintTo(const CardCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CardCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RuvoCard : public ::testing::TestWithParam<CardCase> {};
 
-TEST_P(RuvoCard, Verdict) { EXPECT_EQ(validation::IsRuvoCardNumber(GetParam().text), GetParam().valid); }
+TEST_P(RuvoCard, Verdict) {
+  EXPECT_EQ(validation::IsRuvoCardNumber(GetParam().text), GetParam().valid);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Accepted, RuvoCard,
-    ::testing::Values(CardCase{"WorkedExampleSumSeventySix", "6298970123456784", true},
-                      CardCase{"SumMultipleOfTenNeedsCheckDigitZero", "6298971000000000", true},
-                      CardCase{"NineAtAnEvenPositionAddsNine", "6298970900000003", true},
-                      CardCase{"FiveAtAnOddPositionWeighsTenAddsOne", "6298975000000001", true},
-                      CardCase{"NineAtAnOddPositionWeighsEighteenAddsNine", "6298979000000003", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Accepted, RuvoCard,
+                         ::testing::Values(CardCase{"WorkedExampleSumSeventySix", "6298970123456784", true},
+                                           CardCase{"SumMultipleOfTenNeedsCheckDigitZero", "6298971000000000", true},
+                                           CardCase{"NineAtAnEvenPositionAddsNine", "6298970900000003", true},
+                                           CardCase{"FiveAtAnOddPositionWeighsTenAddsOne", "6298975000000001", true},
+                                           CardCase{"NineAtAnOddPositionWeighsEighteenAddsNine", "6298979000000003",
+                                                    true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    Rejected, RuvoCard,
-    ::testing::Values(CardCase{"LastDigitOff", "6298970123456785", false},
-                      CardCase{"PrefixWrongThoughLuhnHolds", "6298980123456783", false},
-                      CardCase{"SixteenZeros", "0000000000000000", false},
-                      CardCase{"LeadingZero", "0629897012345678", false},
-                      CardCase{"Fifteen", "629897012345678", false},
-                      CardCase{"Seventeen", "62989701234567840", false},
-                      CardCase{"Empty", "", false},
-                      CardCase{"NonDigit", "62989701234567a4", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rejected, RuvoCard,
+                         ::testing::Values(CardCase{"LastDigitOff", "6298970123456785", false},
+                                           CardCase{"PrefixWrongThoughLuhnHolds", "6298980123456783", false},
+                                           CardCase{"SixteenZeros", "0000000000000000", false},
+                                           CardCase{"LeadingZero", "0629897012345678", false},
+                                           CardCase{"Fifteen", "629897012345678", false},
+                                           CardCase{"Seventeen", "62989701234567840", false},
+                                           CardCase{"Empty", "", false},
+                                           CardCase{"NonDigit", "62989701234567a4", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RuvoCardCheckDigit, OnlyTheComputedDigitPasses) {
   for (char last = '0'; last <= '9'; ++last) {

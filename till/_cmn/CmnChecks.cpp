@@ -28,7 +28,9 @@ bool ChecksOut(const AnsiString& text, const int (&first)[N - 2], const int (&se
 }
 }  // namespace
 
-bool EmptyString(const AnsiString& Text) { return Text.IsEmpty(); }
+bool EmptyString(const AnsiString& Text) {
+  return Text.IsEmpty();
+}
 
 bool CPFOk(const AnsiString& Text) {
   static constexpr int first[] = {10, 9, 8, 7, 6, 5, 4, 3, 2};

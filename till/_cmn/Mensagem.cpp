@@ -13,16 +13,16 @@ TMensagemPresenter& Presenter() {
 }
 }  // namespace
 
-void SetMensagemPresenter(TMensagemPresenter presenter) { Presenter() = std::move(presenter); }
+void SetMensagemPresenter(TMensagemPresenter presenter) {
+  Presenter() = std::move(presenter);
+}
 
-bool Mensagem(const AnsiString& Texto, const AnsiString& Detalhe, const AnsiString& Bipe,
-              const AnsiString& SimNao, TTipoMsg Tipo, const AnsiString& Padrao, const AnsiString& Titulo,
-              int32_t Tempo, TClientDataSet* Dados) {
+bool Mensagem(const AnsiString& Texto, const AnsiString& Detalhe, const AnsiString& Bipe, const AnsiString& SimNao,
+              TTipoMsg Tipo, const AnsiString& Padrao, const AnsiString& Titulo, int32_t Tempo, TClientDataSet* Dados) {
   if (Tipo < tmInformacao || Tipo > tmErro)
     throw Exception(AnsiString::FromUtf8("Mensagem: tipo de mensagem inválido (" +
                                          std::to_string(static_cast<int32_t>(Tipo)) + ")"));
-  if (Tempo < 0)
-    throw Exception(AnsiString::FromUtf8("Mensagem: tempo negativo (" + std::to_string(Tempo) + " s)"));
+  if (Tempo < 0) throw Exception(AnsiString::FromUtf8("Mensagem: tempo negativo (" + std::to_string(Tempo) + " s)"));
   const MensagemArgs args{Texto, Detalhe, Bipe, SimNao, Tipo, Padrao, Titulo, Tempo, Dados};
   if (Presenter()) {
     // A copy, so a presenter that installs another finishes as itself.

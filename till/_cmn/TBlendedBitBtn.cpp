@@ -116,7 +116,9 @@ void TBlendedBitBtn::FontChanged() {
   update();
 }
 
-void TBlendedBitBtn::hideEvent(QHideEvent*) { down_ = false; }
+void TBlendedBitBtn::hideEvent(QHideEvent*) {
+  down_ = false;
+}
 
 void TBlendedBitBtn::SetDown(bool down) {
   if (down == down_) return;
@@ -210,9 +212,22 @@ void TBlendedBitBtn::Paint(QPainter& painter) {
   EnsureLayout(font);
 
   const qreal ratio = devicePixelRatioF();
-  FaceKey key{size(), ratio, fill.rgba(), ink.rgba(), penColor_.rgba(), shape_, pen_.Style(), pen_.Width(),
-              brush_.Style(), enabled, glyphImage_.cacheKey(), glyphDisabledImage_.cacheKey(), captionText_, font,
-              textPos_, enabled ? glyphPos_ : glyphDisabledPos_};
+  FaceKey key{size(),
+              ratio,
+              fill.rgba(),
+              ink.rgba(),
+              penColor_.rgba(),
+              shape_,
+              pen_.Style(),
+              pen_.Width(),
+              brush_.Style(),
+              enabled,
+              glyphImage_.cacheKey(),
+              glyphDisabledImage_.cacheKey(),
+              captionText_,
+              font,
+              textPos_,
+              enabled ? glyphPos_ : glyphDisabledPos_};
   if (!(key == faceKey_) || face_.isNull()) {
     face_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     face_.setDevicePixelRatio(ratio);

@@ -29,8 +29,14 @@ QPixmap KindIcon(TTipoMsg kind) {
   QString symbol = QStringLiteral("i");
   switch (kind) {
     case tmPergunta: symbol = QStringLiteral("?"); break;
-    case tmAviso: color = QColor(0xE0, 0xA0, 0x00); symbol = QStringLiteral("!"); break;
-    case tmErro: color = kEdge; symbol = QString(QChar(0x00D7)); break;
+    case tmAviso:
+      color = QColor(0xE0, 0xA0, 0x00);
+      symbol = QStringLiteral("!");
+      break;
+    case tmErro:
+      color = kEdge;
+      symbol = QString(QChar(0x00D7));
+      break;
     default: break;
   }
   QPixmap pixmap(56, 56);
@@ -76,8 +82,7 @@ bool TMensagemDialog::Run(const MensagemArgs& args) {
   return dialog.answer_;
 }
 
-TMensagemDialog::TMensagemDialog(const MensagemArgs& args)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
+TMensagemDialog::TMensagemDialog(const MensagemArgs& args) : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("dlgMensagem"));
   setModal(true);
   setFixedWidth(kWidth);

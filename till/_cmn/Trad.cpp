@@ -10,7 +10,9 @@ TTradTranslator& Translator() {
 }
 }  // namespace
 
-void SetTradTranslator(TTradTranslator translator) { Translator() = std::move(translator); }
+void SetTradTranslator(TTradTranslator translator) {
+  Translator() = std::move(translator);
+}
 
 void Trad(TComponent* Form) {
   if (!Form) throw Exception(AnsiString::FromUtf8("Trad: nenhum formulário para traduzir"));

@@ -22,7 +22,9 @@ void Line(const std::string& s) {
   std::fflush(stderr);
 }
 
-std::string Utf8(const AnsiString& s) { return s.ToUtf8(); }
+std::string Utf8(const AnsiString& s) {
+  return s.ToUtf8();
+}
 
 // A whole number is the status as an integer; anything else (d:2.5, null,
 // empty, a text) is handed over as such, to see how the module copes.

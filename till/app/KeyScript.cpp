@@ -16,10 +16,14 @@ std::optional<KeyStep> NamedKey(const std::string& name) {
     const char* text;
   };
   static const Named kNamed[] = {
-      {"Enter", Qt::Key_Return, 0, "\r"},        {"Esc", Qt::Key_Escape, 0, "\x1b"},
-      {"Backspace", Qt::Key_Backspace, 0, "\b"}, {"Delete", Qt::Key_Delete, 0, "\x7f"},
-      {"Shift", Qt::Key_Shift, Qt::ShiftModifier, ""}, {"CapsLock", Qt::Key_CapsLock, 0, ""},
-      {"F1", Qt::Key_F1, 0, ""},                 {"Alt+F4", Qt::Key_F4, Qt::AltModifier, ""},
+      {"Enter", Qt::Key_Return, 0, "\r"},
+      {"Esc", Qt::Key_Escape, 0, "\x1b"},
+      {"Backspace", Qt::Key_Backspace, 0, "\b"},
+      {"Delete", Qt::Key_Delete, 0, "\x7f"},
+      {"Shift", Qt::Key_Shift, Qt::ShiftModifier, ""},
+      {"CapsLock", Qt::Key_CapsLock, 0, ""},
+      {"F1", Qt::Key_F1, 0, ""},
+      {"Alt+F4", Qt::Key_F4, Qt::AltModifier, ""},
       {"Alt+Shift+F4", Qt::Key_F4, Qt::AltModifier | Qt::ShiftModifier, ""},
       {"Alt+Ctrl+F4", Qt::Key_F4, Qt::AltModifier | Qt::ControlModifier, ""},
       {"Ctrl+Backspace", Qt::Key_Backspace, Qt::ControlModifier, ""},

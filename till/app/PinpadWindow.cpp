@@ -7,9 +7,10 @@
 
 PinpadWindow::PinpadWindow(const QStringList& connection) : display_(new QLabel(this)) {
   setWindowTitle(QStringLiteral("PinPad"));
-  setStyleSheet(QStringLiteral("QDialog{background:#202020;} QLabel{color:#e0e0e0;}"
-                               "QPushButton{min-width:56px;min-height:44px;font-size:18px;border-radius:6px;"
-                               "background:#505050;color:white;}"));
+  setStyleSheet(
+      QStringLiteral("QDialog{background:#202020;} QLabel{color:#e0e0e0;}"
+                     "QPushButton{min-width:56px;min-height:44px;font-size:18px;border-radius:6px;"
+                     "background:#505050;color:white;}"));
   auto* layout = new QVBoxLayout(this);
   auto* details = new QLabel(QStringLiteral("Conexão: %1").arg(connection.join(QStringLiteral(" | "))), this);
   details->setWordWrap(true);

@@ -8,9 +8,9 @@
 
 // The till's command line; see README.md for the options.
 struct TillOptions {
-  std::string package;             // empty: Pkg_Mox04526.so beside the till's libraries
-  std::vector<Variant> params;     // the list handed to CriaDadosRuvo
-  std::optional<std::string> keys; // a scripted run when set
+  std::string package;              // empty: Pkg_Mox04526.so beside the till's libraries
+  std::vector<Variant> params;      // the list handed to CriaDadosRuvo
+  std::optional<std::string> keys;  // a scripted run when set
   bool answerYes = false;
   std::optional<bool> capsLock;
   int repeat = 1;

@@ -115,8 +115,8 @@ int main(int argc, char** argv) {
     }
     steps = std::move(*parsed);
   }
-  const bool scripted = options->keys.has_value() || options->pinpad.has_value() ||
-                        options->pinpadError.has_value() || (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"));
+  const bool scripted = options->keys.has_value() || options->pinpad.has_value() || options->pinpadError.has_value() ||
+                        (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"));
   if (scripted && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
   QApplication app(argc, argv);

@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
     }
     if (bytes.empty()) out += "0";
     out += "\n};\n";
-    table += "    {\"" + std::string(argv[i]) + "\", \"" + argv[i + 1] + "\", resource" + std::to_string(index) +
-             ", " + std::to_string(bytes.size()) + "},\n";
+    table += "    {\"" + std::string(argv[i]) + "\", \"" + argv[i + 1] + "\", resource" + std::to_string(index) + ", " +
+             std::to_string(bytes.size()) + "},\n";
   }
   out += "const TResourceEntry entries[] = {\n" + table + "};\n";
   out += "struct Registration {\n  Registration() { RegisterModuleResources(entries, " + std::to_string(index) +

@@ -32,76 +32,72 @@ const QByteArray Form =
     "  end\n"
     "end\n";
 
-} // namespace
+}  // namespace
 
-TEST(DfmBinaryProperty, ReadsTheNamedObjectsOwnBlock)
-{
-    EXPECT_EQ(DfmBinaryProperty::read(Form, "btnA", "Glyph.Data").toHex(), "00112233");
-    EXPECT_EQ(DfmBinaryProperty::read(Form, "btnA", "GlyphDisabled.Data").toHex(), "44556677");
-    EXPECT_EQ(DfmBinaryProperty::read(Form, "btnAB", "Glyph.Data").toHex(), "8899");
-    EXPECT_EQ(DfmBinaryProperty::read(Form, "btnInner", "Glyph.Data").toHex(), "cafe");
+TEST(DfmBinaryProperty, ReadsTheNamedObjectsOwnBlock) {
+  EXPECT_EQ(DfmBinaryProperty::read(Form, "btnA", "Glyph.Data").toHex(), "00112233");
+  EXPECT_EQ(DfmBinaryProperty::read(Form, "btnA", "GlyphDisabled.Data").toHex(), "44556677");
+  EXPECT_EQ(DfmBinaryProperty::read(Form, "btnAB", "Glyph.Data").toHex(), "8899");
+  EXPECT_EQ(DfmBinaryProperty::read(Form, "btnInner", "Glyph.Data").toHex(), "cafe");
 }
 
-TEST(DfmBinaryProperty, ReadsHexInEitherCaseAcrossLinesAfterNestedChildren)
-{
-    EXPECT_EQ(DfmBinaryProperty::read(Form, "pnl", "Glyph.Data").toHex(), "0102030a0b");
+TEST(DfmBinaryProperty, ReadsHexInEitherCaseAcrossLinesAfterNestedChildren) {
+  EXPECT_EQ(DfmBinaryProperty::read(Form, "pnl", "Glyph.Data").toHex(), "0102030a0b");
 }
 
-TEST(DfmBinaryProperty, ReplaceWritesTheCanonicalBlockAndNothingElse)
-{
-    QByteArray data;
-    for (int i = 0; i < 40; ++i)
-        data.append(char(0xA0 + i));
-    const QByteArray out = DfmBinaryProperty::replace(Form, "btnA", "Glyph.Data", data);
+TEST(DfmBinaryProperty, ReplaceWritesTheCanonicalBlockAndNothingElse) {
+  QByteArray data;
+  for (int i = 0; i < 40; ++i) data.append(char(0xA0 + i));
+  const QByteArray out = DfmBinaryProperty::replace(Form, "btnA", "Glyph.Data", data);
 
-    QByteArray expected = Form;
-    expected.replace("    Glyph.Data = {\n      00112233}\n",
-                     "    Glyph.Data = {\n"
-                     "      A0A1A2A3A4A5A6A7A8A9AAABACADAEAFB0B1B2B3B4B5B6B7B8B9BABBBCBDBEBF\n"
-                     "      C0C1C2C3C4C5C6C7}\n");
-    EXPECT_EQ(out, expected);
-    EXPECT_EQ(DfmBinaryProperty::read(out, "btnA", "Glyph.Data"), data);
+  QByteArray expected = Form;
+  expected.replace("    Glyph.Data = {\n      00112233}\n",
+                   "    Glyph.Data = {\n"
+                   "      A0A1A2A3A4A5A6A7A8A9AAABACADAEAFB0B1B2B3B4B5B6B7B8B9BABBBCBDBEBF\n"
+                   "      C0C1C2C3C4C5C6C7}\n");
+  EXPECT_EQ(out, expected);
+  EXPECT_EQ(DfmBinaryProperty::read(out, "btnA", "Glyph.Data"), data);
 }
 
-TEST(DfmBinaryProperty, ReplaceOfAFullLineEndsWithTheBraceOnThatLine)
-{
-    const QByteArray data(32, '\x11');
-    const QByteArray out = DfmBinaryProperty::replace(Form, "btnAB", "Glyph.Data", data);
-    EXPECT_TRUE(out.contains("  object btnAB: TBtn\n    Glyph.Data = {\n      " + QByteArray(64, '1') + "}\n  end\n"));
+TEST(DfmBinaryProperty, ReplaceOfAFullLineEndsWithTheBraceOnThatLine) {
+  const QByteArray data(32, '\x11');
+  const QByteArray out = DfmBinaryProperty::replace(Form, "btnAB", "Glyph.Data", data);
+  EXPECT_TRUE(out.contains("  object btnAB: TBtn\n    Glyph.Data = {\n      " + QByteArray(64, '1') + "}\n  end\n"));
 }
 
-TEST(DfmBinaryProperty, ReplaceOfAParentSkipsItsChildrensBlocks)
-{
-    const QByteArray out = DfmBinaryProperty::replace(Form, "pnl", "Glyph.Data", QByteArray("\xFF", 1));
-    EXPECT_TRUE(out.contains("        CAFE}\n    end\n    Glyph.Data = {\n      FF}\n  end\n")) << out.constData();
+TEST(DfmBinaryProperty, ReplaceOfAParentSkipsItsChildrensBlocks) {
+  const QByteArray out = DfmBinaryProperty::replace(Form, "pnl", "Glyph.Data", QByteArray("\xFF", 1));
+  EXPECT_TRUE(out.contains("        CAFE}\n    end\n    Glyph.Data = {\n      FF}\n  end\n")) << out.constData();
 }
 
-TEST(DfmBinaryProperty, MalformedOrMissingBlocksAreErrors)
-{
-    struct Row { const char *why; QByteArray text; const char *object; const char *property; } rows[] = {
-        {"no such object", Form, "btnB", "Glyph.Data"},
-        {"object name is only a prefix", Form, "btn", "Glyph.Data"},
-        {"object lacks the property", Form, "frm", "Glyph.Data"},
-        {"property of another object", Form, "btnAB", "GlyphDisabled.Data"},
-        {"unterminated block", "object a: T\n  Glyph.Data = {\n    0011\nend\n", "a", "Glyph.Data"},
-        {"odd number of digits", "object a: T\n  Glyph.Data = {\n    001}\nend\n", "a", "Glyph.Data"},
-        {"not a hex digit", "object a: T\n  Glyph.Data = {\n    00G1}\nend\n", "a", "Glyph.Data"},
-        {"pair split by white space", "object a: T\n  Glyph.Data = {\n    0 011}\nend\n", "a", "Glyph.Data"},
-        {"object never ends", "object a: T\n  Left = 1\n", "a", "Glyph.Data"},
-    };
-    for (const Row &row : rows) {
-        EXPECT_THROW(DfmBinaryProperty::read(row.text, row.object, row.property), EReadError) << row.why;
-        EXPECT_THROW(DfmBinaryProperty::replace(row.text, row.object, row.property, "\x01"), EReadError)
-            << row.why;
-    }
+TEST(DfmBinaryProperty, MalformedOrMissingBlocksAreErrors) {
+  struct Row {
+    const char* why;
+    QByteArray text;
+    const char* object;
+    const char* property;
+  } rows[] = {
+      {"no such object", Form, "btnB", "Glyph.Data"},
+      {"object name is only a prefix", Form, "btn", "Glyph.Data"},
+      {"object lacks the property", Form, "frm", "Glyph.Data"},
+      {"property of another object", Form, "btnAB", "GlyphDisabled.Data"},
+      {"unterminated block", "object a: T\n  Glyph.Data = {\n    0011\nend\n", "a", "Glyph.Data"},
+      {"odd number of digits", "object a: T\n  Glyph.Data = {\n    001}\nend\n", "a", "Glyph.Data"},
+      {"not a hex digit", "object a: T\n  Glyph.Data = {\n    00G1}\nend\n", "a", "Glyph.Data"},
+      {"pair split by white space", "object a: T\n  Glyph.Data = {\n    0 011}\nend\n", "a", "Glyph.Data"},
+      {"object never ends", "object a: T\n  Left = 1\n", "a", "Glyph.Data"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_THROW(DfmBinaryProperty::read(row.text, row.object, row.property), EReadError) << row.why;
+    EXPECT_THROW(DfmBinaryProperty::replace(row.text, row.object, row.property, "\x01"), EReadError) << row.why;
+  }
 }
 
-TEST(DfmBinaryProperty, ErrorNamesObjectAndProperty)
-{
-    try {
-        DfmBinaryProperty::read(Form, "btnB", "Glyph.Data");
-        FAIL() << "no error";
-    } catch (const EReadError &e) {
-        EXPECT_NE(std::string(e.what()).find("btnB.Glyph.Data"), std::string::npos) << e.what();
-    }
+TEST(DfmBinaryProperty, ErrorNamesObjectAndProperty) {
+  try {
+    DfmBinaryProperty::read(Form, "btnB", "Glyph.Data");
+    FAIL() << "no error";
+  } catch (const EReadError& e) {
+    EXPECT_NE(std::string(e.what()).find("btnB.Glyph.Data"), std::string::npos) << e.what();
+  }
 }

@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
   Line(std::string("host: loaded ") + MOX_PLUGIN);
 
   // What a till sets before it enables the PIN-pad path.
-  DigitaCpfPinpad = [](const AnsiString&, const AnsiString&, const AnsiString&, const AnsiString&,
-                       const AnsiString&, int32_t, Variant& retorno) { retorno[0] = Variant(int32_t{5}); };
+  DigitaCpfPinpad = [](const AnsiString&, const AnsiString&, const AnsiString&, const AnsiString&, const AnsiString&,
+                       int32_t, Variant& retorno) { retorno[0] = Variant(int32_t{5}); };
   AtivaProcesso = [](TComponent*, const AnsiString&, int32_t, int32_t) {};
   DesativaProcesso = [] {};
   RelFiscais = [](TComponent*, TObject*, Word&) {};

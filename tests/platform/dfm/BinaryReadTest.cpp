@@ -18,11 +18,11 @@ namespace {
 #define HEAD "TPF0", 1, "T", 1, "O", 1, "P"
 
 struct Malformed {
-    const char* name;
-    std::vector<uint8_t> stream;
-    const char* words;
-    std::size_t offset;
-    bool namesProperty = false;
+  const char* name;
+  std::vector<uint8_t> stream;
+  const char* words;
+  std::size_t offset;
+  bool namesProperty = false;
 };
 
 // clang-format off
@@ -67,80 +67,75 @@ const Malformed kMalformed[] = {
 
 #undef HEAD
 
-} // namespace
+}  // namespace
 
 class MalformedStream : public ::testing::TestWithParam<Malformed> {};
 
-TEST_P(MalformedStream, IsRejectedWithTheFaultAndItsOffset)
-{
-    const Malformed& row = GetParam();
-    try {
-        dfm::ReadBinary(row.stream);
-        FAIL() << "accepted";
-    } catch (const EReadError& e) {
-        EXPECT_THAT(e.what(), HasSubstr(row.words));
-        EXPECT_THAT(e.what(), HasSubstr("deslocamento " + std::to_string(row.offset) + ":"));
-        if (row.namesProperty) {
-            EXPECT_THAT(e.what(), HasSubstr("(propriedade P)"));
-        }
+TEST_P(MalformedStream, IsRejectedWithTheFaultAndItsOffset) {
+  const Malformed& row = GetParam();
+  try {
+    dfm::ReadBinary(row.stream);
+    FAIL() << "accepted";
+  } catch (const EReadError& e) {
+    EXPECT_THAT(e.what(), HasSubstr(row.words));
+    EXPECT_THAT(e.what(), HasSubstr("deslocamento " + std::to_string(row.offset) + ":"));
+    if (row.namesProperty) {
+      EXPECT_THAT(e.what(), HasSubstr("(propriedade P)"));
     }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadBinary, MalformedStream, ::testing::ValuesIn(kMalformed),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReadBinary, EveryTruncationOfAValidStreamIsRejected)
-{
-    // A stream with one value of every kind: cut anywhere, it must fail cleanly.
-    const std::vector<uint8_t> whole = dfm::WriteBinary(dfm::ParseText(dfmtest::Fixture("Sample.dfm")));
-    for (std::size_t length = 0; length < whole.size(); ++length) {
-        const std::vector<uint8_t> cut(whole.begin(), whole.begin() + std::ptrdiff_t(length));
-        EXPECT_THROW(dfm::ReadBinary(cut), EReadError) << "cut at " << length;
-    }
+TEST(ReadBinary, EveryTruncationOfAValidStreamIsRejected) {
+  // A stream with one value of every kind: cut anywhere, it must fail cleanly.
+  const std::vector<uint8_t> whole = dfm::WriteBinary(dfm::ParseText(dfmtest::Fixture("Sample.dfm")));
+  for (std::size_t length = 0; length < whole.size(); ++length) {
+    const std::vector<uint8_t> cut(whole.begin(), whole.begin() + std::ptrdiff_t(length));
+    EXPECT_THROW(dfm::ReadBinary(cut), EReadError) << "cut at " << length;
+  }
 }
 
-TEST(ReadBinary, ObjectsNestUpToTheLimitAndNoDeeper)
-{
-    const DfmObject deepest = dfmtest::NestedObjects(dfm::kMaxNesting);
-    std::vector<uint8_t> stream = dfm::WriteBinary(deepest);
-    EXPECT_EQ(dfm::ReadBinary(stream), deepest);
+TEST(ReadBinary, ObjectsNestUpToTheLimitAndNoDeeper) {
+  const DfmObject deepest = dfmtest::NestedObjects(dfm::kMaxNesting);
+  std::vector<uint8_t> stream = dfm::WriteBinary(deepest);
+  EXPECT_EQ(dfm::ReadBinary(stream), deepest);
 
-    // One more level: wrap the same bytes in another object by hand.
-    std::vector<uint8_t> deeper = Stream({"TPF0", 6, "TLevel", 2, "L0", 0});
-    deeper.insert(deeper.end(), stream.begin() + 4, stream.end());
-    deeper.push_back(0);
+  // One more level: wrap the same bytes in another object by hand.
+  std::vector<uint8_t> deeper = Stream({"TPF0", 6, "TLevel", 2, "L0", 0});
+  deeper.insert(deeper.end(), stream.begin() + 4, stream.end());
+  deeper.push_back(0);
+  try {
+    dfm::ReadBinary(deeper);
+    FAIL() << "accepted";
+  } catch (const EReadError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("aninhamento"));
+  }
+}
+
+TEST(ReadBinary, HostileNestingOfListsAndCollectionsStopsAtTheLimit) {
+  // 100000 nested lists or collections would exhaust the stack of a naive reader.
+  for (uint8_t opener : {uint8_t(0x01), uint8_t(0x0E)}) {
+    SCOPED_TRACE(int(opener));
+    std::vector<uint8_t> stream = Stream({"TPF0", 1, "T", 1, "O", 1, "P"});
+    for (int i = 0; i < 100000; ++i) {
+      stream.push_back(opener);
+      if (opener == 0x0E)  // an item of a collection, holding a property P whose value nests further
+        stream.insert(stream.end(), {0x01, 1, 'P'});
+    }
     try {
-        dfm::ReadBinary(deeper);
-        FAIL() << "accepted";
+      dfm::ReadBinary(stream);
+      FAIL() << "accepted";
     } catch (const EReadError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("aninhamento"));
+      EXPECT_THAT(e.what(), HasSubstr("aninhamento"));
     }
+  }
 }
 
-TEST(ReadBinary, HostileNestingOfListsAndCollectionsStopsAtTheLimit)
-{
-    // 100000 nested lists or collections would exhaust the stack of a naive reader.
-    for (uint8_t opener : {uint8_t(0x01), uint8_t(0x0E)}) {
-        SCOPED_TRACE(int(opener));
-        std::vector<uint8_t> stream = Stream({"TPF0", 1, "T", 1, "O", 1, "P"});
-        for (int i = 0; i < 100000; ++i) {
-            stream.push_back(opener);
-            if (opener == 0x0E) // an item of a collection, holding a property P whose value nests further
-                stream.insert(stream.end(), {0x01, 1, 'P'});
-        }
-        try {
-            dfm::ReadBinary(stream);
-            FAIL() << "accepted";
-        } catch (const EReadError& e) {
-            EXPECT_THAT(e.what(), HasSubstr("aninhamento"));
-        }
-    }
-}
-
-TEST(ReadBinary, AcceptsEncodingsItsWriterNeverMakes)
-{
-    // Another writer may widen integers, use LString for short text or write an empty prefix.
-    // clang-format off
+TEST(ReadBinary, AcceptsEncodingsItsWriterNeverMakes) {
+  // Another writer may widen integers, use LString for short text or write an empty prefix.
+  // clang-format off
     const std::vector<uint8_t> stream = Stream({
         "TPF0", 0xF0, 1, "T", 1, "O",
         1, "A", 0x04, 1, 0, 0, 0,             // Int32 holding 1
@@ -148,36 +143,36 @@ TEST(ReadBinary, AcceptsEncodingsItsWriterNeverMakes)
         1, "C", 0x0E, 0x04, 7, 0, 0, 0, 0x01, 0, 0,  // collection item with an Int32 order
         0, 0,
     });
-    // clang-format on
-    const DfmObject object = dfm::ReadBinary(stream);
-    EXPECT_EQ(object.flags, 0);
-    ASSERT_EQ(object.properties.size(), 3u);
-    EXPECT_EQ(object.properties[0].value.AsInteger(), 1);
-    EXPECT_EQ(object.properties[1].value.AsAnsiString(), "abc");
-    ASSERT_EQ(object.properties[2].value.collection.size(), 1u);
-    EXPECT_EQ(object.properties[2].value.collection[0].order, 7);
+  // clang-format on
+  const DfmObject object = dfm::ReadBinary(stream);
+  EXPECT_EQ(object.flags, 0);
+  ASSERT_EQ(object.properties.size(), 3u);
+  EXPECT_EQ(object.properties[0].value.AsInteger(), 1);
+  EXPECT_EQ(object.properties[1].value.AsAnsiString(), "abc");
+  ASSERT_EQ(object.properties[2].value.collection.size(), 1u);
+  EXPECT_EQ(object.properties[2].value.collection[0].order, 7);
 
-    EXPECT_EQ(dfm::WriteText(object), "object O: T\n"
-                                      "  A = 1\n"
-                                      "  B = 'abc'\n"
-                                      "  C = <\n"
-                                      "    item [7]\n"
-                                      "    end>\n"
-                                      "end\n");
-    EXPECT_EQ(dfm::WriteBinary(object), Stream({"TPF0", 1, "T", 1, "O", 1, "A", 0x02, 1, 1, "B", 0x06, 3, "abc", 1, "C",
-                                                0x0E, 0x02, 7, 0x01, 0, 0, 0, 0}));
+  EXPECT_EQ(dfm::WriteText(object),
+            "object O: T\n"
+            "  A = 1\n"
+            "  B = 'abc'\n"
+            "  C = <\n"
+            "    item [7]\n"
+            "    end>\n"
+            "end\n");
+  EXPECT_EQ(dfm::WriteBinary(object), Stream({"TPF0", 1,     "T", 1,   "O",  1,    "A", 0x02, 1, 1, "B", 0x06,
+                                              3,      "abc", 1,   "C", 0x0E, 0x02, 7,   0x01, 0, 0, 0,   0}));
 }
 
-TEST(ReadBinary, KeepsExtendedBytesThatTheTextCannotSay)
-{
-    // An unnormal (exponent set, integer bit clear): readable, but no writer makes it.
-    const std::vector<uint8_t> stream =
-        Stream({"TPF0", 1, "T", 1, "O", 1, "P", 0x05, 0, 0, 0, 0, 0, 0, 0, 0x40, 0xFF, 0x3F, 0, 0});
-    const DfmObject object = dfm::ReadBinary(stream);
-    const dfm::DfmValue& v = object.properties.at(0).value;
-    EXPECT_EQ(v.type, dfm::ValueType::Extended);
-    EXPECT_EQ(std::vector<uint8_t>(v.extendedBytes.begin(), v.extendedBytes.end()),
-              std::vector<uint8_t>(stream.begin() + 11, stream.begin() + 21));
-    EXPECT_EQ(v.extended, 0.5L);
-    EXPECT_EQ(v.real, 0.5);
+TEST(ReadBinary, KeepsExtendedBytesThatTheTextCannotSay) {
+  // An unnormal (exponent set, integer bit clear): readable, but no writer makes it.
+  const std::vector<uint8_t> stream =
+      Stream({"TPF0", 1, "T", 1, "O", 1, "P", 0x05, 0, 0, 0, 0, 0, 0, 0, 0x40, 0xFF, 0x3F, 0, 0});
+  const DfmObject object = dfm::ReadBinary(stream);
+  const dfm::DfmValue& v = object.properties.at(0).value;
+  EXPECT_EQ(v.type, dfm::ValueType::Extended);
+  EXPECT_EQ(std::vector<uint8_t>(v.extendedBytes.begin(), v.extendedBytes.end()),
+            std::vector<uint8_t>(stream.begin() + 11, stream.begin() + 21));
+  EXPECT_EQ(v.extended, 0.5L);
+  EXPECT_EQ(v.real, 0.5);
 }

@@ -13,15 +13,15 @@ using dfm::DfmValue;
 using dfmtest::Stream;
 using dfmtest::ValueBytes;
 
-TEST(WriteBinary, SmallObjectGivesTheHandComputedBytes)
-{
-    const DfmObject form = dfm::ParseText("object A: TB\n"
-                                          "  X = 1\n"
-                                          "  S = 'hi'\n"
-                                          "  object C: TD\n"
-                                          "  end\n"
-                                          "end\n");
-    // clang-format off
+TEST(WriteBinary, SmallObjectGivesTheHandComputedBytes) {
+  const DfmObject form = dfm::ParseText(
+      "object A: TB\n"
+      "  X = 1\n"
+      "  S = 'hi'\n"
+      "  object C: TD\n"
+      "  end\n"
+      "end\n");
+  // clang-format off
     const std::vector<uint8_t> expected = Stream({
         "TPF0",
         2, "TB", 1, "A",             // class, name
@@ -31,21 +31,21 @@ TEST(WriteBinary, SmallObjectGivesTheHandComputedBytes)
         2, "TD", 1, "C", 0, 0,       // child C: no properties, no children
         0,                           // end of A's children
     });
-    // clang-format on
-    EXPECT_EQ(dfm::WriteBinary(form), expected);
+  // clang-format on
+  EXPECT_EQ(dfm::WriteBinary(form), expected);
 }
 
-TEST(WriteBinary, FlagsGoInAPrefixByteWithTheChildPositionAfterIt)
-{
-    const DfmObject form = dfm::ParseText("inherited A: TB\n"
-                                          "  inherited C: TD [2]\n"
-                                          "  end\n"
-                                          "  inline E: TF [300]\n"
-                                          "  end\n"
-                                          "  inline G: TH\n"
-                                          "  end\n"
-                                          "end\n");
-    // clang-format off
+TEST(WriteBinary, FlagsGoInAPrefixByteWithTheChildPositionAfterIt) {
+  const DfmObject form = dfm::ParseText(
+      "inherited A: TB\n"
+      "  inherited C: TD [2]\n"
+      "  end\n"
+      "  inline E: TF [300]\n"
+      "  end\n"
+      "  inline G: TH\n"
+      "  end\n"
+      "end\n");
+  // clang-format off
     const std::vector<uint8_t> expected = Stream({
         "TPF0",
         0xF1, 2, "TB", 1, "A", 0,
@@ -54,50 +54,46 @@ TEST(WriteBinary, FlagsGoInAPrefixByteWithTheChildPositionAfterIt)
         0xF4, 2, "TH", 1, "G", 0, 0,
         0,
     });
-    // clang-format on
-    EXPECT_EQ(dfm::WriteBinary(form), expected);
+  // clang-format on
+  EXPECT_EQ(dfm::WriteBinary(form), expected);
 }
 
-TEST(WriteBinary, ClassNameThatWouldLookLikeAPrefixGetsAnEmptyPrefix)
-{
-    DfmObject object;
-    object.className = "T" + std::string(239, 'x'); // length byte 0xF0
-    const std::vector<uint8_t> stream = dfm::WriteBinary(object);
-    ASSERT_GE(stream.size(), 6u);
-    EXPECT_EQ(stream[4], 0xF0);
-    EXPECT_EQ(stream[5], 0xF0);
-    EXPECT_EQ(dfm::ReadBinary(stream), object);
+TEST(WriteBinary, ClassNameThatWouldLookLikeAPrefixGetsAnEmptyPrefix) {
+  DfmObject object;
+  object.className = "T" + std::string(239, 'x');  // length byte 0xF0
+  const std::vector<uint8_t> stream = dfm::WriteBinary(object);
+  ASSERT_GE(stream.size(), 6u);
+  EXPECT_EQ(stream[4], 0xF0);
+  EXPECT_EQ(stream[5], 0xF0);
+  EXPECT_EQ(dfm::ReadBinary(stream), object);
 }
 
 struct ValueCase {
-    const char* name;
-    DfmValue value;
-    std::vector<uint8_t> bytes;
-    // False where the value's kind is not the one the stream stores (a
-    // mis-sized integer kind, a short LString): it reads back in the stored kind.
-    bool sameKindBack = true;
+  const char* name;
+  DfmValue value;
+  std::vector<uint8_t> bytes;
+  // False where the value's kind is not the one the stream stores (a
+  // mis-sized integer kind, a short LString): it reads back in the stored kind.
+  bool sameKindBack = true;
 };
 
 class ValueEncoding : public ::testing::TestWithParam<ValueCase> {};
 
-TEST_P(ValueEncoding, StoresTheValueInItsStreamForm)
-{
-    EXPECT_EQ(ValueBytes(GetParam().value), GetParam().bytes);
+TEST_P(ValueEncoding, StoresTheValueInItsStreamForm) {
+  EXPECT_EQ(ValueBytes(GetParam().value), GetParam().bytes);
 }
 
 namespace {
 
-DfmValue Typed(dfm::ValueType type, int64_t value)
-{
-    DfmValue v;
-    v.type = type;
-    v.integer = value;
-    return v;
+DfmValue Typed(dfm::ValueType type, int64_t value) {
+  DfmValue v;
+  v.type = type;
+  v.integer = value;
+  return v;
 }
 
-DfmCollectionItem Item(std::optional<int32_t> order, int width)
-{
-    return DfmCollectionItem{order, {{"Width", DfmValue::MakeInteger(width)}}};
+DfmCollectionItem Item(std::optional<int32_t> order, int width) {
+  return DfmCollectionItem{order, {{"Width", DfmValue::MakeInteger(width)}}};
 }
 
 // clang-format off
@@ -145,21 +141,20 @@ const ValueCase kValues[] = {
 };
 // clang-format on
 
-} // namespace
+}  // namespace
 
 INSTANTIATE_TEST_SUITE_P(WriteBinary, ValueEncoding, ::testing::ValuesIn(kValues),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WriteBinary, WhatItWritesReadsBackToTheSameValue)
-{
-    for (const ValueCase& row : kValues) {
-        SCOPED_TRACE(row.name);
-        const DfmObject object = dfmtest::WithProperty(row.value);
-        const DfmObject back = dfm::ReadBinary(dfm::WriteBinary(object));
-        ASSERT_EQ(back.properties.size(), 1u);
-        EXPECT_EQ(ValueBytes(back.properties[0].value), row.bytes);
-        if (row.sameKindBack) {
-            EXPECT_EQ(back, object);
-        }
+TEST(WriteBinary, WhatItWritesReadsBackToTheSameValue) {
+  for (const ValueCase& row : kValues) {
+    SCOPED_TRACE(row.name);
+    const DfmObject object = dfmtest::WithProperty(row.value);
+    const DfmObject back = dfm::ReadBinary(dfm::WriteBinary(object));
+    ASSERT_EQ(back.properties.size(), 1u);
+    EXPECT_EQ(ValueBytes(back.properties[0].value), row.bytes);
+    if (row.sameKindBack) {
+      EXPECT_EQ(back, object);
     }
+  }
 }

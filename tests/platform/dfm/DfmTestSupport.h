@@ -13,9 +13,9 @@ namespace dfmtest {
 
 // One piece of a hand-written stream: a byte, or a run of text bytes.
 struct Part {
-    Part(int byte) : bytes(1, char(byte)) {}
-    Part(const char* text) : bytes(text) {}
-    std::string bytes;
+  Part(int byte) : bytes(1, char(byte)) {}
+  Part(const char* text) : bytes(text) {}
+  std::string bytes;
 };
 
 // Stream({"TPF0", 2, "TB", 0}): pieces of a hand-written byte stream.
@@ -38,10 +38,10 @@ dfm::DfmObject NestedObjects(int depth);
 // The text of the same.
 std::string NestedObjectsText(int depth);
 
-} // namespace dfmtest
+}  // namespace dfmtest
 
 namespace dfm {
 // Failure output in the text form, so a difference reads like a form.
 void PrintTo(const DfmObject& object, std::ostream* os);
 void PrintTo(const DfmValue& value, std::ostream* os);
-} // namespace dfm
+}  // namespace dfm

@@ -15,17 +15,16 @@ using ::testing::HasSubstr;
 
 namespace {
 
-DfmValue ParseValue(const std::string& value)
-{
-    const DfmObject object = dfm::ParseText("object O: T\n  P = " + value + "\nend\n");
-    EXPECT_EQ(object.properties.size(), 1u);
-    return object.properties.empty() ? DfmValue() : object.properties[0].value;
+DfmValue ParseValue(const std::string& value) {
+  const DfmObject object = dfm::ParseText("object O: T\n  P = " + value + "\nend\n");
+  EXPECT_EQ(object.properties.size(), 1u);
+  return object.properties.empty() ? DfmValue() : object.properties[0].value;
 }
 
 struct ValueRow {
-    const char* name;
-    std::string text;
-    DfmValue value;
+  const char* name;
+  std::string text;
+  DfmValue value;
 };
 
 // clang-format off
@@ -83,67 +82,63 @@ const ValueRow kValues[] = {
 };
 // clang-format on
 
-} // namespace
+}  // namespace
 
 class TextValue : public ::testing::TestWithParam<ValueRow> {};
 
-TEST_P(TextValue, ParsesToItsValue)
-{
-    EXPECT_EQ(ParseValue(GetParam().text), GetParam().value);
+TEST_P(TextValue, ParsesToItsValue) {
+  EXPECT_EQ(ParseValue(GetParam().text), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(ParseText, TextValue, ::testing::ValuesIn(kValues),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ParseText, ObjectHeadersGiveNameClassFlagsAndPosition)
-{
-    const DfmObject form = dfm::ParseText("OBJECT frm: TForm\n"
-                                          "  Font.Name = 'Arial'\n"
-                                          "  object TTimer\n"
-                                          "  End\n"
-                                          "  inherited Panel1: TPanel [2]\n"
-                                          "    inline Frame1: TFrame1 [-1]\n"
-                                          "    end\n"
-                                          "  end\n"
-                                          "end\n");
-    EXPECT_EQ(form.className, "TForm");
-    EXPECT_EQ(form.name, "frm");
-    EXPECT_EQ(form.flags, 0);
-    ASSERT_EQ(form.properties.size(), 1u);
-    EXPECT_EQ(form.properties[0].name, "Font.Name");
-    ASSERT_EQ(form.children.size(), 2u);
-    EXPECT_EQ(form.children[0].className, "TTimer");
-    EXPECT_EQ(form.children[0].name, "");
-    const DfmObject& panel = form.children[1];
-    EXPECT_EQ(panel.flags, DfmObject::kInherited | DfmObject::kChildPos);
-    EXPECT_EQ(panel.childPos, 2);
-    ASSERT_EQ(panel.children.size(), 1u);
-    EXPECT_EQ(panel.children[0].flags, DfmObject::kInline | DfmObject::kChildPos);
-    EXPECT_EQ(panel.children[0].childPos, -1);
+TEST(ParseText, ObjectHeadersGiveNameClassFlagsAndPosition) {
+  const DfmObject form = dfm::ParseText(
+      "OBJECT frm: TForm\n"
+      "  Font.Name = 'Arial'\n"
+      "  object TTimer\n"
+      "  End\n"
+      "  inherited Panel1: TPanel [2]\n"
+      "    inline Frame1: TFrame1 [-1]\n"
+      "    end\n"
+      "  end\n"
+      "end\n");
+  EXPECT_EQ(form.className, "TForm");
+  EXPECT_EQ(form.name, "frm");
+  EXPECT_EQ(form.flags, 0);
+  ASSERT_EQ(form.properties.size(), 1u);
+  EXPECT_EQ(form.properties[0].name, "Font.Name");
+  ASSERT_EQ(form.children.size(), 2u);
+  EXPECT_EQ(form.children[0].className, "TTimer");
+  EXPECT_EQ(form.children[0].name, "");
+  const DfmObject& panel = form.children[1];
+  EXPECT_EQ(panel.flags, DfmObject::kInherited | DfmObject::kChildPos);
+  EXPECT_EQ(panel.childPos, 2);
+  ASSERT_EQ(panel.children.size(), 1u);
+  EXPECT_EQ(panel.children[0].flags, DfmObject::kInline | DfmObject::kChildPos);
+  EXPECT_EQ(panel.children[0].childPos, -1);
 }
 
-TEST(ParseText, CrLfLineEndsAndTabsReadLikeLfAndSpaces)
-{
-    const std::string lf = dfmtest::Fixture("Sample.dfm");
-    std::string crlf;
-    for (char c : lf)
-        crlf += c == '\n' ? std::string("\r\n") : c == ' ' ? std::string("\t") : std::string(1, c);
-    // Tabs inside quoted runs would change the strings; the fixture's runs hold spaces.
-    EXPECT_EQ(dfm::ParseText(crlf).children.size(), dfm::ParseText(lf).children.size());
-    std::string crlfOnly;
-    for (char c : lf)
-        crlfOnly += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    EXPECT_EQ(dfm::ParseText(crlfOnly), dfm::ParseText(lf));
+TEST(ParseText, CrLfLineEndsAndTabsReadLikeLfAndSpaces) {
+  const std::string lf = dfmtest::Fixture("Sample.dfm");
+  std::string crlf;
+  for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : c == ' ' ? std::string("\t") : std::string(1, c);
+  // Tabs inside quoted runs would change the strings; the fixture's runs hold spaces.
+  EXPECT_EQ(dfm::ParseText(crlf).children.size(), dfm::ParseText(lf).children.size());
+  std::string crlfOnly;
+  for (char c : lf) crlfOnly += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(dfm::ParseText(crlfOnly), dfm::ParseText(lf));
 }
 
 namespace {
 
 struct MalformedText {
-    const char* name;
-    std::string text;
-    int line;
-    int column;
-    const char* words;
+  const char* name;
+  std::string text;
+  int line;
+  int column;
+  const char* words;
 };
 
 // clang-format off
@@ -194,39 +189,37 @@ const MalformedText kMalformed[] = {
 };
 // clang-format on
 
-} // namespace
+}  // namespace
 
 class MalformedFormText : public ::testing::TestWithParam<MalformedText> {};
 
-TEST_P(MalformedFormText, IsRejectedWithItsLineAndColumn)
-{
-    const MalformedText& row = GetParam();
-    try {
-        dfm::ParseText(row.text);
-        FAIL() << "accepted";
-    } catch (const EReadError& e) {
-        EXPECT_THAT(e.what(),
-                    HasSubstr("linha " + std::to_string(row.line) + ", coluna " + std::to_string(row.column) + ":"));
-        EXPECT_THAT(e.what(), HasSubstr(row.words));
-    }
+TEST_P(MalformedFormText, IsRejectedWithItsLineAndColumn) {
+  const MalformedText& row = GetParam();
+  try {
+    dfm::ParseText(row.text);
+    FAIL() << "accepted";
+  } catch (const EReadError& e) {
+    EXPECT_THAT(e.what(),
+                HasSubstr("linha " + std::to_string(row.line) + ", coluna " + std::to_string(row.column) + ":"));
+    EXPECT_THAT(e.what(), HasSubstr(row.words));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ParseText, MalformedFormText, ::testing::ValuesIn(kMalformed),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ParseText, NestingStopsAtTheLimit)
-{
-    EXPECT_EQ(dfm::ParseText(dfmtest::NestedObjectsText(dfm::kMaxNesting)), dfmtest::NestedObjects(dfm::kMaxNesting));
-    EXPECT_THROW(dfm::ParseText(dfmtest::NestedObjectsText(dfm::kMaxNesting + 1)), EReadError);
+TEST(ParseText, NestingStopsAtTheLimit) {
+  EXPECT_EQ(dfm::ParseText(dfmtest::NestedObjectsText(dfm::kMaxNesting)), dfmtest::NestedObjects(dfm::kMaxNesting));
+  EXPECT_THROW(dfm::ParseText(dfmtest::NestedObjectsText(dfm::kMaxNesting + 1)), EReadError);
 
-    // Lists a hundred thousand deep must not exhaust the stack.
-    const std::string hostile = "object A: T\n  P = " + std::string(100000, '(') + std::string(100000, ')') + "\nend\n";
-    try {
-        dfm::ParseText(hostile);
-        FAIL() << "accepted";
-    } catch (const EReadError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("aninhamento"));
-        // The root is level 1 and the first '(' (column 7) level 2, so the 64th is one too deep.
-        EXPECT_THAT(e.what(), HasSubstr("linha 2, coluna 70:"));
-    }
+  // Lists a hundred thousand deep must not exhaust the stack.
+  const std::string hostile = "object A: T\n  P = " + std::string(100000, '(') + std::string(100000, ')') + "\nend\n";
+  try {
+    dfm::ParseText(hostile);
+    FAIL() << "accepted";
+  } catch (const EReadError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("aninhamento"));
+    // The root is level 1 and the first '(' (column 7) level 2, so the 64th is one too deep.
+    EXPECT_THAT(e.what(), HasSubstr("linha 2, coluna 70:"));
+  }
 }

@@ -14,28 +14,24 @@ using dfm::DfmValue;
 namespace {
 
 struct DumpRow {
-    const char* name;
-    DfmValue value;
-    // The property's lines as they stand in "object O: T" (two spaces in).
-    std::string text;
+  const char* name;
+  DfmValue value;
+  // The property's lines as they stand in "object O: T" (two spaces in).
+  std::string text;
 };
 
-std::string Dump(const DfmValue& value)
-{
-    return dfm::WriteText(dfmtest::WithProperty(value));
+std::string Dump(const DfmValue& value) {
+  return dfm::WriteText(dfmtest::WithProperty(value));
 }
 
-std::string Expected(const std::string& lines)
-{
-    return "object O: T\n" + lines + "end\n";
+std::string Expected(const std::string& lines) {
+  return "object O: T\n" + lines + "end\n";
 }
 
-std::string Repeat(const std::string& piece, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += piece;
-    return out;
+std::string Repeat(const std::string& piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
 }
 
 const std::string k64 = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
@@ -102,76 +98,80 @@ const DumpRow kDumps[] = {
 };
 // clang-format on
 
-} // namespace
+}  // namespace
 
 class CanonicalDump : public ::testing::TestWithParam<DumpRow> {};
 
-TEST_P(CanonicalDump, WritesTheValueInTheCanonicalStyle)
-{
-    EXPECT_EQ(Dump(GetParam().value), Expected(GetParam().text));
+TEST_P(CanonicalDump, WritesTheValueInTheCanonicalStyle) {
+  EXPECT_EQ(Dump(GetParam().value), Expected(GetParam().text));
 }
 
-TEST_P(CanonicalDump, ReadsBackToTheSameValue)
-{
-    const DfmObject back = dfm::ParseText(Dump(GetParam().value));
-    ASSERT_EQ(back.properties.size(), 1u);
-    EXPECT_EQ(back.properties[0].value, GetParam().value);
+TEST_P(CanonicalDump, ReadsBackToTheSameValue) {
+  const DfmObject back = dfm::ParseText(Dump(GetParam().value));
+  ASSERT_EQ(back.properties.size(), 1u);
+  EXPECT_EQ(back.properties[0].value, GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(WriteText, CanonicalDump, ::testing::ValuesIn(kDumps),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WriteText, ObjectHeadersAndIndentation)
-{
-    DfmObject root;
-    root.className = "TForm1";
-    root.name = "Form1";
-    root.properties.push_back({"Left", DfmValue::MakeInteger(0)});
-    DfmObject unnamed;
-    unnamed.className = "TTimer";
-    DfmObject panel;
-    panel.className = "TPanel";
-    panel.name = "Panel1";
-    panel.flags = DfmObject::kInherited | DfmObject::kChildPos;
-    panel.childPos = 2;
-    DfmObject frame;
-    frame.className = "TFrame1";
-    frame.name = "Frame1";
-    frame.flags = DfmObject::kInline;
-    frame.properties.push_back({"Font.Style", DfmValue::MakeSet({"fsBold"})});
-    panel.children.push_back(frame);
-    root.children = {unnamed, panel};
-    EXPECT_EQ(dfm::WriteText(root), "object Form1: TForm1\n"
-                                    "  Left = 0\n"
-                                    "  object TTimer\n"
-                                    "  end\n"
-                                    "  inherited Panel1: TPanel [2]\n"
-                                    "    inline Frame1: TFrame1\n"
-                                    "      Font.Style = [fsBold]\n"
-                                    "    end\n"
-                                    "  end\n"
-                                    "end\n");
+TEST(WriteText, ObjectHeadersAndIndentation) {
+  DfmObject root;
+  root.className = "TForm1";
+  root.name = "Form1";
+  root.properties.push_back({"Left", DfmValue::MakeInteger(0)});
+  DfmObject unnamed;
+  unnamed.className = "TTimer";
+  DfmObject panel;
+  panel.className = "TPanel";
+  panel.name = "Panel1";
+  panel.flags = DfmObject::kInherited | DfmObject::kChildPos;
+  panel.childPos = 2;
+  DfmObject frame;
+  frame.className = "TFrame1";
+  frame.name = "Frame1";
+  frame.flags = DfmObject::kInline;
+  frame.properties.push_back({"Font.Style", DfmValue::MakeSet({"fsBold"})});
+  panel.children.push_back(frame);
+  root.children = {unnamed, panel};
+  EXPECT_EQ(dfm::WriteText(root),
+            "object Form1: TForm1\n"
+            "  Left = 0\n"
+            "  object TTimer\n"
+            "  end\n"
+            "  inherited Panel1: TPanel [2]\n"
+            "    inline Frame1: TFrame1\n"
+            "      Font.Style = [fsBold]\n"
+            "    end\n"
+            "  end\n"
+            "end\n");
 }
 
-TEST(WriteText, EveryFloatReadsBackToTheSameBits)
-{
-    using LD = std::numeric_limits<long double>;
-    using D = std::numeric_limits<double>;
-    using F = std::numeric_limits<float>;
-    const DfmValue values[] = {
-        DfmValue::MakeExtended(LD::max()),         DfmValue::MakeExtended(-LD::min()),
-        DfmValue::MakeExtended(LD::denorm_min()),  DfmValue::MakeExtended(LD::denorm_min() * 12345),
-        DfmValue::MakeExtended(1.0L / 3),          DfmValue::MakeExtended(LD::epsilon() + 1),
-        DfmValue::MakeDouble(D::max()),            DfmValue::MakeDouble(D::denorm_min()),
-        DfmValue::MakeDouble(1.0 / 3),             DfmValue::MakeDate(-693593.75),
-        DfmValue::MakeSingle(F::max()),            DfmValue::MakeSingle(F::denorm_min()),
-        DfmValue::MakeSingle(1.0f / 3),            DfmValue::MakeSingle(16777216.0f),
-    };
-    for (const DfmValue& v : values) {
-        const std::string text = Dump(v);
-        SCOPED_TRACE(text);
-        const DfmValue back = dfm::ParseText(text).properties.at(0).value;
-        EXPECT_EQ(back, v);
-        EXPECT_EQ(back.extendedBytes, v.extendedBytes);
-    }
+TEST(WriteText, EveryFloatReadsBackToTheSameBits) {
+  using LD = std::numeric_limits<long double>;
+  using D = std::numeric_limits<double>;
+  using F = std::numeric_limits<float>;
+  const DfmValue values[] = {
+      DfmValue::MakeExtended(LD::max()),
+      DfmValue::MakeExtended(-LD::min()),
+      DfmValue::MakeExtended(LD::denorm_min()),
+      DfmValue::MakeExtended(LD::denorm_min() * 12345),
+      DfmValue::MakeExtended(1.0L / 3),
+      DfmValue::MakeExtended(LD::epsilon() + 1),
+      DfmValue::MakeDouble(D::max()),
+      DfmValue::MakeDouble(D::denorm_min()),
+      DfmValue::MakeDouble(1.0 / 3),
+      DfmValue::MakeDate(-693593.75),
+      DfmValue::MakeSingle(F::max()),
+      DfmValue::MakeSingle(F::denorm_min()),
+      DfmValue::MakeSingle(1.0f / 3),
+      DfmValue::MakeSingle(16777216.0f),
+  };
+  for (const DfmValue& v : values) {
+    const std::string text = Dump(v);
+    SCOPED_TRACE(text);
+    const DfmValue back = dfm::ParseText(text).properties.at(0).value;
+    EXPECT_EQ(back, v);
+    EXPECT_EQ(back.extendedBytes, v.extendedBytes);
+  }
 }

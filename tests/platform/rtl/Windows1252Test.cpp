@@ -9,53 +9,46 @@
 
 namespace {
 
-AnsiString AllBytes()
-{
-    std::string bytes;
-    for (int b = 0; b < 256; ++b)
-        bytes += char(b);
-    return AnsiString(std::move(bytes));
+AnsiString AllBytes() {
+  std::string bytes;
+  for (int b = 0; b < 256; ++b) bytes += char(b);
+  return AnsiString(std::move(bytes));
 }
 
-TEST(Windows1252, EveryByteRoundTripsThroughUnicodeAndUtf8)
-{
-    const AnsiString all = AllBytes();
-    const QString unicode = all.ToUnicode();
-    ASSERT_EQ(unicode.size(), 256);
-    EXPECT_EQ(AnsiString::FromUnicode(unicode), all);
-    AnsiString strict;
-    ASSERT_TRUE(AnsiString::TryFromUnicode(unicode, strict));
-    EXPECT_EQ(strict, all);
-    EXPECT_EQ(AnsiString::FromUtf8(all.ToUtf8()), all);
-    EXPECT_EQ(QString::fromStdString(all.ToUtf8()), unicode);
+TEST(Windows1252, EveryByteRoundTripsThroughUnicodeAndUtf8) {
+  const AnsiString all = AllBytes();
+  const QString unicode = all.ToUnicode();
+  ASSERT_EQ(unicode.size(), 256);
+  EXPECT_EQ(AnsiString::FromUnicode(unicode), all);
+  AnsiString strict;
+  ASSERT_TRUE(AnsiString::TryFromUnicode(unicode, strict));
+  EXPECT_EQ(strict, all);
+  EXPECT_EQ(AnsiString::FromUtf8(all.ToUtf8()), all);
+  EXPECT_EQ(QString::fromStdString(all.ToUtf8()), unicode);
 }
 
-TEST(Windows1252, BytesOutsideTheHighBlockAreTheirOwnCodePoints)
-{
-    for (int b = 0; b < 256; ++b) {
-        if (b >= 0x80 && b <= 0x9F)
-            continue;
-        EXPECT_EQ(int(Windows1252::ToUnicode((unsigned char)b)), b) << "byte " << b;
-    }
+TEST(Windows1252, BytesOutsideTheHighBlockAreTheirOwnCodePoints) {
+  for (int b = 0; b < 256; ++b) {
+    if (b >= 0x80 && b <= 0x9F) continue;
+    EXPECT_EQ(int(Windows1252::ToUnicode((unsigned char)b)), b) << "byte " << b;
+  }
 }
 
 // Qt's own decoder (built on ICU here) as an independent check of all 256 bytes.
-TEST(Windows1252, AgreesWithQtDecoderOnEveryByte)
-{
-    QStringDecoder decoder("windows-1252");
-    if (!decoder.isValid())
-        GTEST_SKIP() << "this Qt has no windows-1252 decoder";
-    const AnsiString all = AllBytes();
-    const QString reference = decoder(QByteArrayView(all.c_str(), all.Length()));
-    ASSERT_EQ(reference.size(), 256);
-    for (int b = 0; b < 256; ++b)
-        EXPECT_EQ(int(all.ToUnicode()[b].unicode()), int(reference[b].unicode())) << "byte " << b;
+TEST(Windows1252, AgreesWithQtDecoderOnEveryByte) {
+  QStringDecoder decoder("windows-1252");
+  if (!decoder.isValid()) GTEST_SKIP() << "this Qt has no windows-1252 decoder";
+  const AnsiString all = AllBytes();
+  const QString reference = decoder(QByteArrayView(all.c_str(), all.Length()));
+  ASSERT_EQ(reference.size(), 256);
+  for (int b = 0; b < 256; ++b)
+    EXPECT_EQ(int(all.ToUnicode()[b].unicode()), int(reference[b].unicode())) << "byte " << b;
 }
 
 struct HighByte {
-    const char* name;
-    unsigned char byte;
-    char16_t codePoint;
+  const char* name;
+  unsigned char byte;
+  char16_t codePoint;
 };
 
 const HighByte kHighBlock[] = {
@@ -102,31 +95,29 @@ const HighByte kHighBlock[] = {
 
 class Windows1252Mapping : public ::testing::TestWithParam<HighByte> {};
 
-TEST_P(Windows1252Mapping, MapsBothWays)
-{
-    const HighByte& row = GetParam();
-    EXPECT_EQ(int(Windows1252::ToUnicode(row.byte)), int(row.codePoint));
-    char byte = 0;
-    ASSERT_TRUE(Windows1252::FromUnicode(row.codePoint, byte));
-    EXPECT_EQ((unsigned char)byte, row.byte);
-    EXPECT_EQ(AnsiString::FromUnicode(QString(QChar(row.codePoint))), AnsiString(std::string(1, char(row.byte))));
+TEST_P(Windows1252Mapping, MapsBothWays) {
+  const HighByte& row = GetParam();
+  EXPECT_EQ(int(Windows1252::ToUnicode(row.byte)), int(row.codePoint));
+  char byte = 0;
+  ASSERT_TRUE(Windows1252::FromUnicode(row.codePoint, byte));
+  EXPECT_EQ((unsigned char)byte, row.byte);
+  EXPECT_EQ(AnsiString::FromUnicode(QString(QChar(row.codePoint))), AnsiString(std::string(1, char(row.byte))));
 }
 
 INSTANTIATE_TEST_SUITE_P(CodePage, Windows1252Mapping, ::testing::ValuesIn(kHighBlock),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Windows1252, AllThirtyTwoHighBytesAreDistinct)
-{
-    // 27 defined + 5 undefined; a duplicate in the table would break the round trip.
-    for (int a = 0x80; a <= 0x9F; ++a)
-        for (int b = a + 1; b <= 0x9F; ++b)
-            EXPECT_NE(Windows1252::ToUnicode((unsigned char)a), Windows1252::ToUnicode((unsigned char)b));
+TEST(Windows1252, AllThirtyTwoHighBytesAreDistinct) {
+  // 27 defined + 5 undefined; a duplicate in the table would break the round trip.
+  for (int a = 0x80; a <= 0x9F; ++a)
+    for (int b = a + 1; b <= 0x9F; ++b)
+      EXPECT_NE(Windows1252::ToUnicode((unsigned char)a), Windows1252::ToUnicode((unsigned char)b));
 }
 
 struct Unmapped {
-    const char* name;
-    QString text;
-    const char* expected; // what FromUnicode gives
+  const char* name;
+  QString text;
+  const char* expected;  // what FromUnicode gives
 };
 
 const Unmapped kUnmapped[] = {
@@ -142,22 +133,21 @@ const Unmapped kUnmapped[] = {
 
 class Windows1252Unmapped : public ::testing::TestWithParam<Unmapped> {};
 
-TEST_P(Windows1252Unmapped, BecomesQuestionMarkOrTryFails)
-{
-    const Unmapped& row = GetParam();
-    EXPECT_EQ(AnsiString::FromUnicode(row.text), AnsiString(row.expected));
-    AnsiString out("kept");
-    EXPECT_FALSE(AnsiString::TryFromUnicode(row.text, out));
-    EXPECT_EQ(out, "kept") << "a failed conversion must leave the target as it was";
+TEST_P(Windows1252Unmapped, BecomesQuestionMarkOrTryFails) {
+  const Unmapped& row = GetParam();
+  EXPECT_EQ(AnsiString::FromUnicode(row.text), AnsiString(row.expected));
+  AnsiString out("kept");
+  EXPECT_FALSE(AnsiString::TryFromUnicode(row.text, out));
+  EXPECT_EQ(out, "kept") << "a failed conversion must leave the target as it was";
 }
 
 INSTANTIATE_TEST_SUITE_P(CodePage, Windows1252Unmapped, ::testing::ValuesIn(kUnmapped),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct Utf8Row {
-    const char* name;
-    std::string utf8;
-    std::string bytes;
+  const char* name;
+  std::string utf8;
+  std::string bytes;
 };
 
 const Utf8Row kUtf8[] = {
@@ -166,7 +156,10 @@ const Utf8Row kUtf8[] = {
     {"undefined_byte_via_c1_control", "\xC2\x81", "\x81"},
     {"unmapped_character", "\xE6\x97\xA5", "?"},
     {"four_byte_character_outside_bmp", "\xF0\x9F\x98\x80", "?"},
-    {"stray_continuation_byte", "a\x80" "b", "a?b"},
+    {"stray_continuation_byte",
+     "a\x80"
+     "b",
+     "a?b"},
     {"truncated_sequence_at_end", "a\xE2\x82", "a??"},
     {"overlong_slash", "\xC0\xAF", "??"},
     {"encoded_surrogate", "\xED\xA0\x80", "???"},
@@ -176,28 +169,25 @@ const Utf8Row kUtf8[] = {
 
 class Windows1252Utf8 : public ::testing::TestWithParam<Utf8Row> {};
 
-TEST_P(Windows1252Utf8, FromUtf8)
-{
-    EXPECT_EQ(AnsiString::FromUtf8(GetParam().utf8), AnsiString(GetParam().bytes));
+TEST_P(Windows1252Utf8, FromUtf8) {
+  EXPECT_EQ(AnsiString::FromUtf8(GetParam().utf8), AnsiString(GetParam().bytes));
 }
 
 INSTANTIATE_TEST_SUITE_P(CodePage, Windows1252Utf8, ::testing::ValuesIn(kUtf8),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Qt's case mapping of the character, kept only where the code page has the result.
-char ReferenceCase(unsigned char b, bool upper)
-{
-    const QChar ch(Windows1252::ToUnicode(b));
-    char out;
-    return Windows1252::FromUnicode((upper ? ch.toUpper() : ch.toLower()).unicode(), out) ? out : char(b);
+char ReferenceCase(unsigned char b, bool upper) {
+  const QChar ch(Windows1252::ToUnicode(b));
+  char out;
+  return Windows1252::FromUnicode((upper ? ch.toUpper() : ch.toLower()).unicode(), out) ? out : char(b);
 }
 
-TEST(Windows1252, LetterCaseAgreesWithUnicodeForEveryByte)
-{
-    for (int b = 0; b < 256; ++b) {
-        EXPECT_EQ(Windows1252::ToUpper(char(b)), ReferenceCase((unsigned char)b, true)) << "byte " << b;
-        EXPECT_EQ(Windows1252::ToLower(char(b)), ReferenceCase((unsigned char)b, false)) << "byte " << b;
-    }
+TEST(Windows1252, LetterCaseAgreesWithUnicodeForEveryByte) {
+  for (int b = 0; b < 256; ++b) {
+    EXPECT_EQ(Windows1252::ToUpper(char(b)), ReferenceCase((unsigned char)b, true)) << "byte " << b;
+    EXPECT_EQ(Windows1252::ToLower(char(b)), ReferenceCase((unsigned char)b, false)) << "byte " << b;
+  }
 }
 
-} // namespace
+}  // namespace

@@ -100,7 +100,9 @@ struct MalformedCase {
   const char* expected;  // words the message must hold
 };
 
-void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FormReaderErrors : public ::testing::TestWithParam<MalformedCase> {};
 
@@ -113,8 +115,7 @@ TEST_P(FormReaderErrors, RejectsWithAMessageAndLeavesNothingBehind) {
     ReadFormResource(&form, stream);
     FAIL() << "no error raised";
   } catch (const EReadError& e) {
-    EXPECT_NE(e.Message().ToUnicode().indexOf(QString::fromUtf8(GetParam().expected)), -1)
-        << e.Message().ToUtf8();
+    EXPECT_NE(e.Message().ToUnicode().indexOf(QString::fromUtf8(GetParam().expected)), -1) << e.Message().ToUtf8();
   }
   EXPECT_EQ(form.ComponentCount(), 0);
 }
@@ -125,10 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"UnknownClass", [](auto& t) { t.children[1].className = "TNada"; },
                       "classe TNada não registrada"},
         MalformedCase{"UnknownProperty",
-                      [](auto& t) { t.children[2].properties.push_back({"Bogus", Ident("x")}); },
+                      [](auto& t) {
+                        t.children[2].properties.push_back({"Bogus", Ident("x")});
+                      },
                       "propriedade Bogus inexistente"},
         MalformedCase{"UnknownNestedProperty",
-                      [](auto& t) { t.children[1].properties.push_back({"Font.Bogus", Ident("x")}); },
+                      [](auto& t) {
+                        t.children[1].properties.push_back({"Font.Bogus", Ident("x")});
+                      },
                       "lblTitulo.Font.Bogus"},
         MalformedCase{"UnknownHandler", [](auto& t) { Prop(t.children[2], "OnClick")->value = Ident("Missing"); },
                       "manipulador Missing não existe"},
@@ -136,17 +141,17 @@ INSTANTIATE_TEST_SUITE_P(
                       [](auto& t) { Prop(t.children[2], "OnClick")->value = Ident("WrongSignature"); },
                       "não serve para o evento OnClick"},
         MalformedCase{"EventTheComponentLacks",
-                      [](auto& t) { t.children[0].properties.push_back({"OnKeyDown", Ident("FormCreate")}); },
+                      [](auto& t) {
+                        t.children[0].properties.push_back({"OnKeyDown", Ident("FormCreate")});
+                      },
                       "evento inexistente"},
         MalformedCase{"WrongValueKind", [](auto& t) { Prop(t.children[1], "Width")->value = Ident("clBlack"); },
                       "lblTitulo.Width: esperado um inteiro"},
         MalformedCase{"UnknownEnumValue", [](auto& t) { Prop(t.children[0], "Align")->value = Ident("alNowhere"); },
                       "valor alNowhere desconhecido"},
-        MalformedCase{"UnknownSetElement",
-                      [](auto& t) { Prop(t.children[1], "Font.Style")->value.set = {"fsWavy"}; },
+        MalformedCase{"UnknownSetElement", [](auto& t) { Prop(t.children[1], "Font.Style")->value.set = {"fsWavy"}; },
                       "elemento fsWavy desconhecido"},
-        MalformedCase{"DuplicateName", [](auto& t) { t.children[2].name = "lblTitulo"; },
-                      "já existe um componente"},
+        MalformedCase{"DuplicateName", [](auto& t) { t.children[2].name = "lblTitulo"; }, "já existe um componente"},
         MalformedCase{"OtherFormsResource", [](auto& t) { t.className = "TOutroForm"; }, "TOutroForm"}),
     [](const auto& info) { return std::string(info.param.name); });
 

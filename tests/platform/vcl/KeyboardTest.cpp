@@ -16,7 +16,9 @@ struct KeyCase {
   int ch;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class KeyTranslation : public ::testing::TestWithParam<KeyCase> {};
 

@@ -1,6 +1,8 @@
 #include "TTestForm.h"
 
-TTestForm::TTestForm(TComponent* owner) : TForm(owner) { InitFromResource(); }
+TTestForm::TTestForm(TComponent* owner) : TForm(owner) {
+  InitFromResource();
+}
 
 void TTestForm::FormCreate(TObject* Sender) {
   ++createCount;

@@ -11,7 +11,7 @@
 #include "vcl/VclExport.h"
 
 // Resources embedded in a library or program at build time (see
-// mox_add_resources in cmake/MoxResources.cmake). Each module registers its
+// add_embedded_resources in cmake/EmbeddedResources.cmake). Each module registers its
 // table when it is loaded and withdraws it when unloaded; lookups name a
 // module by any address inside it.
 struct TResourceEntry {

@@ -1,11 +1,11 @@
-# mox_add_resources(<target> TYPE NAME FILE [TYPE NAME FILE]...)
+# add_embedded_resources(<target> TYPE NAME FILE [TYPE NAME FILE]...)
 # Embeds the files in <target> as resources found by FindResource at run time.
-function(mox_add_resources target)
+function(add_embedded_resources target)
   set(args ${ARGN})
   list(LENGTH args n)
   math(EXPR rem "${n} % 3")
   if(n EQUAL 0 OR NOT rem EQUAL 0)
-    message(FATAL_ERROR "mox_add_resources: expected TYPE NAME FILE triples")
+    message(FATAL_ERROR "add_embedded_resources: expected TYPE NAME FILE triples")
   endif()
   set(files "")
   set(i 0)
@@ -26,10 +26,10 @@ function(mox_add_resources target)
   target_link_libraries(${target} PRIVATE vcl)
 endfunction()
 
-# mox_add_form_resource(<target> <form.dfm>)
+# add_form_resource(<target> <form.dfm>)
 # Converts a form's text resource to TPF0 and embeds it as RCDATA <FORMCLASS>,
 # the class name taken from the file name.
-function(mox_add_form_resource target dfm)
+function(add_form_resource target dfm)
   get_filename_component(cls ${dfm} NAME_WE)
   string(TOUPPER ${cls} res)
   get_filename_component(dfm_abs ${dfm} ABSOLUTE)
@@ -38,5 +38,5 @@ function(mox_add_form_resource target dfm)
     COMMAND dfmconv to-binary ${dfm_abs} ${bin}
     DEPENDS dfmconv ${dfm_abs}
     COMMENT "Converting ${cls}.dfm to TPF0" VERBATIM)
-  mox_add_resources(${target} RCDATA ${res} ${bin})
+  add_embedded_resources(${target} RCDATA ${res} ${bin})
 endfunction()

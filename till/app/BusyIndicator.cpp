@@ -6,12 +6,14 @@
 
 #include "vcl/Resources.h"
 
-BusyIndicator::BusyIndicator(void* package, QWidget* form, const QString& text)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), text_(text) {
+BusyIndicator::BusyIndicator(void* package, const QString& text)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), text_(text) {
   if (auto avi = FindResource(ModuleAddress(package), "AVI", "SHOWAVI")) animation_ = ReadAviFrames(*avi);
   resize(480, 120);
-  const QRect area = form && form->width() > 0 ? form->geometry() : QGuiApplication::primaryScreen()->geometry();
-  move(area.center() - rect().center());
+  // Above where the capture form opens, so the PIN pad's own window in the
+  // middle of the screen stays clear.
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  move(screen.center().x() - width() / 2, screen.top() + screen.height() / 8);
   if (!animation_.frames.empty() && animation_.microsecondsPerFrame > 0) {
     connect(&timer_, &QTimer::timeout, this, [this] {
       frame_ = (frame_ + 1) % animation_.frames.size();

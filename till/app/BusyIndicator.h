@@ -5,12 +5,13 @@
 
 #include "AviFrames.h"
 
-// The host's busy indicator: a borderless panel over the capture form's
-// place with the indicator text and the package's SHOWAVI animation.
+// The host's busy indicator: a borderless panel in the upper part of the
+// screen with the indicator text and the package's SHOWAVI animation played
+// at its own frame rate.
 class BusyIndicator : public QWidget {
   Q_OBJECT
  public:
-  BusyIndicator(void* package, QWidget* form, const QString& text);
+  BusyIndicator(void* package, const QString& text);
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -72,8 +72,8 @@ void InstallInteractiveHostServices(void* package) {
   SetMensagemPresenter(nullptr);
   SetExceptionPresenter(nullptr);
   auto busy = std::make_shared<std::unique_ptr<BusyIndicator>>();
-  AtivaProcesso = [busy, package](TComponent* form, const AnsiString& text, int32_t, int32_t) {
-    *busy = std::make_unique<BusyIndicator>(package, dynamic_cast<QWidget*>(form), text.ToUnicode());
+  AtivaProcesso = [busy, package](TComponent*, const AnsiString& text, int32_t, int32_t) {
+    *busy = std::make_unique<BusyIndicator>(package, text.ToUnicode());
     (*busy)->show();
   };
   DesativaProcesso = [busy] { busy->reset(); };

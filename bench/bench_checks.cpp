@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BenchInputs.h"
-#include "HostChecks.h"
+#include "host/CmnChecks.h"
 #include "validation/CpfCnpj.h"
 #include "validation/RuvoCard.h"
 
@@ -24,10 +24,15 @@ void BM_RuvoCardCore(benchmark::State& state) {
 BENCHMARK(BM_RuvoCardCore)->Unit(benchmark::kMicrosecond);
 
 void BM_CpfOrCnpjCore(benchmark::State& state) {
-  static const std::vector<std::string> inputs = bench::CpfCnpjInputs();
+  // The form holds its entry text as the host's AnsiString and hands it on as such.
+  static const std::vector<AnsiString> inputs = [] {
+    std::vector<AnsiString> texts;
+    for (const std::string& s : bench::CpfCnpjInputs()) texts.emplace_back(s);
+    return texts;
+  }();
   for (auto _ : state) {
     int valid = 0;
-    for (const std::string& s : inputs) valid += validation::IsCpfOrCnpj(s, bench::HostCpfOk, bench::HostCnpjOk);
+    for (const AnsiString& s : inputs) valid += validation::IsCpfOrCnpj(s, CPFOk, CGCOk);
     benchmark::DoNotOptimize(valid);
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * inputs.size()));

@@ -10,15 +10,15 @@
 #include <string_view>
 #include <vector>
 
-#include "HostChecks.h"
+#include "host/CmnChecks.h"
 #include "validation/CpfCnpj.h"
 #include "validation/RuvoCard.h"
 
 namespace {
 constexpr int kPasses = 7;
 
-template <typename Check>
-double MedianRate(const std::vector<std::string>& inputs, std::vector<char>& verdicts, Check check) {
+template <typename Text, typename Check>
+double MedianRate(const std::vector<Text>& inputs, std::vector<char>& verdicts, Check check) {
   std::vector<double> seconds;
   for (int pass = 0; pass < kPasses; ++pass) {
     const auto start = std::chrono::steady_clock::now();
@@ -43,12 +43,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<char> verdicts(inputs.size());
-  const double rate =
-      std::string_view(argv[1]) == "card"
-          ? MedianRate(inputs, verdicts, [](const std::string& s) { return validation::IsRuvoCardNumber(s); })
-          : MedianRate(inputs, verdicts, [](const std::string& s) {
-              return validation::IsCpfOrCnpj(s, bench::HostCpfOk, bench::HostCnpjOk);
-            });
+  double rate = 0;
+  if (std::string_view(argv[1]) == "card") {
+    rate = MedianRate(inputs, verdicts, [](const std::string& s) { return validation::IsRuvoCardNumber(s); });
+  } else {
+    // The form holds its entry text as the host's AnsiString and hands it on as such.
+    const std::vector<AnsiString> texts(inputs.begin(), inputs.end());
+    rate = MedianRate(texts, verdicts, [](const AnsiString& s) { return validation::IsCpfOrCnpj(s, CPFOk, CGCOk); });
+  }
   std::ofstream out(argv[3]);
   for (char v : verdicts) out << (v ? "1\n" : "0\n");
   std::printf("%.0f\n", rate);

@@ -50,12 +50,6 @@ bool ReferenceCpfOrCnpj(std::string_view s) {
   return Mod11(s, n, cycle) == s[n] - '0' && Mod11(s, n + 1, cycle) == s[n + 1] - '0';
 }
 
-bool HostCpfOk(std::string_view t) {
-  return CPFOk(AnsiString(t.data(), t.size()));
-}
-bool HostCnpjOk(std::string_view t) {
-  return CGCOk(AnsiString(t.data(), t.size()));
-}
 }  // namespace
 
 void CheckCores(const std::uint8_t* data, std::size_t size) {
@@ -65,7 +59,7 @@ void CheckCores(const std::uint8_t* data, std::size_t size) {
   const std::string prefixed = "629897" + std::string(text.substr(0, 10));
   for (std::string_view s : {text, std::string_view(prefixed)}) {
     Require(validation::IsRuvoCardNumber(s) == ReferenceCard(s), "card core and reference differ");
-    Require(validation::IsCpfOrCnpj(s, HostCpfOk, HostCnpjOk) == ReferenceCpfOrCnpj(s),
+    Require(validation::IsCpfOrCnpj(AnsiString(s.data(), s.size()), CPFOk, CGCOk) == ReferenceCpfOrCnpj(s),
             "CPF/CNPJ core and reference differ");
   }
 }

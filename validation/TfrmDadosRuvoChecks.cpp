@@ -2,7 +2,6 @@
 // is one dialog and the silent abort, so the form stays open.
 #include "form/TfrmDadosRuvo.h"
 #include "host/CmnChecks.h"
-#include "host/Trad.h"
 #include "host/Mensagem.h"
 #include "rtl/SysUtils.h"
 #include "validation/CpfCnpj.h"
@@ -14,13 +13,6 @@ void Reject(TfrmDadosRuvo& form, const char* key) {
            AnsiString(), form.FTitulo, 0, nullptr);
   Abort();
 }
-
-bool HostCpfOk(std::string_view text) {
-  return CPFOk(AnsiString(text.data(), text.size()));
-}
-bool HostCgcOk(std::string_view text) {
-  return CGCOk(AnsiString(text.data(), text.size()));
-}
 }  // namespace
 
 void TfrmDadosRuvo::Vd_CartaoRuvo() {
@@ -28,5 +20,5 @@ void TfrmDadosRuvo::Vd_CartaoRuvo() {
 }
 
 void TfrmDadosRuvo::Vd_CPFCNPJ() {
-  if (!validation::IsCpfOrCnpj(lblClienteRuvo->Caption().bytes(), HostCpfOk, HostCgcOk)) Reject(*this, "CPFCNPJ_INV");
+  if (!validation::IsCpfOrCnpj(lblClienteRuvo->Caption(), CPFOk, CGCOk)) Reject(*this, "CPFCNPJ_INV");
 }

@@ -9,13 +9,13 @@ namespace {
 // Host checks that record what they are asked and answer from a list.
 std::vector<std::string> asked;
 std::string cpfAccepts, cnpjAccepts;
-bool FakeCpf(std::string_view t) {
-  asked.push_back("CPFOk:" + std::string(t));
-  return t == cpfAccepts;
+bool FakeCpf(const AnsiString& t) {
+  asked.push_back("CPFOk:" + t.bytes());
+  return t.bytes() == cpfAccepts;
 }
-bool FakeCnpj(std::string_view t) {
-  asked.push_back("CGCOk:" + std::string(t));
-  return t == cnpjAccepts;
+bool FakeCnpj(const AnsiString& t) {
+  asked.push_back("CGCOk:" + t.bytes());
+  return t.bytes() == cnpjAccepts;
 }
 
 struct OrderCase {
@@ -38,7 +38,7 @@ TEST_P(CpfCnpjOrder, AsksTheHostChecksOnlyWhenAndAsFarAsNeeded) {
   asked.clear();
   cpfAccepts = c.cpf;
   cnpjAccepts = c.cnpj;
-  EXPECT_EQ(validation::IsCpfOrCnpj(c.text, FakeCpf, FakeCnpj), c.accepted);
+  EXPECT_EQ(validation::IsCpfOrCnpj(AnsiString(c.text), FakeCpf, FakeCnpj), c.accepted);
   EXPECT_EQ(asked, c.asked);
 }
 

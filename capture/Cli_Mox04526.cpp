@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <string>
 #include <vector>
 
 #include "capture/PinpadCapture.h"
@@ -38,7 +39,9 @@ void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno) 
     throw Exception(AnsiString::FromUtf8("Não há aplicação Qt para exibir o formulário de captura"));
   TCaptureScope scope;
 
-  const std::vector<Variant> params(Params, Params + Params_High + 1);
+  // The call's own copy of the list: the values it reads, and never those
+  // beyond index 16, which may hold anything.
+  const std::vector<Variant> params(Params, Params + kParamCount);
   TCaptureParams p;
   p.titulo = params[0].ToAnsiString();
   p.tef = params[7].ToAnsiString();
@@ -49,7 +52,7 @@ void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno) 
   for (int i = 0; i < 5; ++i) p.conexao[i] = params[static_cast<size_t>(12 + i)].ToAnsiString();
 
   if (!frmDadosRuvo) frmDadosRuvo = new TfrmDadosRuvo(nullptr);
-  frmDadosRuvo->InicializaForm(params.data(), Params_High);
+  frmDadosRuvo->InicializaForm(params.data(), kParamCount - 1);
 
   Variant RetornoPinpad = VarArrayCreate(0, 9, varVariant);
 

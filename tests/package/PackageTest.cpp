@@ -91,4 +91,18 @@ TEST(Package, CarriesItsFormPackageInformationVersionAndAnimation) {
   EXPECT_EQ(u32(avih + 8 + 32), 145u);
   EXPECT_EQ(u32(avih + 8 + 36), 5u);
 }
+TEST(Package, ItsResourcesAreListedByTheTool) {
+  const std::string command = std::string(MOX_RESLIST_PATH) + " " + MOX_PACKAGE_PATH;
+  FILE* tool = popen(command.c_str(), "r");
+  ASSERT_NE(tool, nullptr);
+  std::set<std::string> listed;
+  char line[512];
+  while (fgets(line, sizeof line, tool)) {
+    std::string s(line);
+    listed.insert(s.substr(0, s.rfind('\t')));  // TYPE<TAB>NAME, without the size
+  }
+  EXPECT_EQ(pclose(tool), 0);
+  EXPECT_EQ(listed, (std::set<std::string>{"RCDATA\tTFRMDADOSRUVO", "RCDATA\tPACKAGEINFO", "VERSION\tVERSIONINFO",
+                                           "AVI\tSHOWAVI"}));
+}
 }  // namespace

@@ -49,7 +49,7 @@ const BadIntTextRow kBadIntTexts[] = {
     {"fraction", "1.0"},
     {"exponent", "1e3"},
     {"hexadecimal", "0x1F"},
-    {"delphi_hexadecimal", "$1F"},
+    {"dollar_hexadecimal", "$1F"},
     {"thousands_separator", "1.000"},
     {"non_breaking_space_is_no_blank", "12\xA0"},
     {"newline_is_no_blank", "12\n"},

@@ -81,7 +81,10 @@ int TForm::ShowModal() {
     raise();
     activateWindow();
   }
-  while (modalResult_ == mrNone) loop.exec(QEventLoop::DialogExec);
+  loop.exec(QEventLoop::DialogExec);
+  // Only a result ends the loop, unless the application quit under it:
+  // that ends the display as a cancel.
+  if (modalResult_ == mrNone) modalResult_ = mrCancel;
   modalLoop_ = nullptr;
   hide();
   setWindowModality(Qt::NonModal);

@@ -151,3 +151,21 @@ TEST_F(FormTest, DestroyingTheFormDestroysWhatItOwns) {
 }
 
 }  // namespace
+
+namespace {
+// Leaving the application's loops cannot be undone in-process: this test stays
+// last among those that show a form (ctest runs each test on its own anyway).
+TEST(FormQuit, TheApplicationQuittingEndsTheDisplayAsACancel) {
+  TTestForm form;
+  int result = -1;
+  // A host's own loop runs, a capture shows the form, and the host leaves
+  // its loop (exit ends every loop at once; quit would first ask the windows).
+  QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    result = form.ShowModal();
+  });
+  QCoreApplication::exec();
+  EXPECT_EQ(result, mrCancel);
+  EXPECT_FALSE(form.isVisible());
+}
+}  // namespace

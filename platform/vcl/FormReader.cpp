@@ -100,6 +100,13 @@ class Reader {
     boundFields_.push_back(index);
   }
 
+  static int Int32(const std::string& where, const dfm::DfmValue& v) {
+    if (!v.IsInteger()) Fail(where, "esperado um inteiro");
+    const int64_t n = v.AsInteger();
+    if (n < INT32_MIN || n > INT32_MAX) Fail(where, "inteiro fora dos limites");
+    return static_cast<int>(n);
+  }
+
   void SetProperties(TComponent* component, const dfm::DfmObject& object) {
     for (const dfm::DfmProperty& p : object.properties) SetProperty(component, object, p);
   }
@@ -108,13 +115,11 @@ class Reader {
     const std::string where = object.name + "." + p.name;
     const bool isControl = dynamic_cast<TControl*>(component) != nullptr;
     if (p.name == "Tag") {
-      if (!p.value.IsInteger()) Fail(where, "esperado um inteiro");
-      component->SetTag(static_cast<int>(p.value.AsInteger()));
+      component->SetTag(Int32(where, p.value));
       return;
     }
     if (!isControl && (p.name == "Left" || p.name == "Top")) {
-      if (!p.value.IsInteger()) Fail(where, "esperado um inteiro");
-      (p.name == "Left" ? component->DesignLeft : component->DesignTop) = static_cast<int>(p.value.AsInteger());
+      (p.name == "Left" ? component->DesignLeft : component->DesignTop) = Int32(where, p.value);
       return;
     }
     if (p.name.size() > 2 && p.name.compare(0, 2, "On") == 0 && p.name.find('.') == std::string::npos) {
@@ -177,11 +182,7 @@ class Reader {
       Fail(where, "esperado True ou False");
     }
     if (type == QMetaType::fromType<int>()) {
-      if (v.IsInteger()) {
-        const int64_t n = v.AsInteger();
-        if (n < INT32_MIN || n > INT32_MAX) Fail(where, "inteiro fora dos limites");
-        return static_cast<int>(n);
-      }
+      if (v.IsInteger()) return Int32(where, v);
       // Colour properties take colour names, Charset the character-set names.
       const std::string_view name = prop.name();
       const bool named = (name.size() >= 5 && name.substr(name.size() - 5) == "Color") || name == "Charset";

@@ -151,6 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "valor alNowhere desconhecido"},
         MalformedCase{"UnknownSetElement", [](auto& t) { Prop(t.children[1], "Font.Style")->value.set = {"fsWavy"}; },
                       "elemento fsWavy desconhecido"},
+        MalformedCase{"TagOutOfRange",
+                      [](auto& t) { Prop(t.children[2], "Tag")->value = dfm::DfmValue::MakeInt64(int64_t{1} << 40); },
+                      "lblCodigo.Tag: inteiro fora dos limites"},
         MalformedCase{"DuplicateName", [](auto& t) { t.children[2].name = "lblTitulo"; }, "já existe um componente"},
         MalformedCase{"OtherFormsResource", [](auto& t) { t.className = "TOutroForm"; }, "TOutroForm"}),
     [](const auto& info) { return std::string(info.param.name); });

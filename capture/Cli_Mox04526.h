@@ -2,11 +2,11 @@
 
 // What a host needs to call the capture module, whether it links the
 // package or looks CriaDadosRuvo up by name after dlopen.
+#include "package/ModuleExport.h"
 #include "rtl/AnsiString.h"
 #include "rtl/SysUtils.h"  // the errors it raises
 #include "rtl/Variant.h"
 
-#define MOX_EXPORT __attribute__((visibility("default")))
 
 class TfrmDadosRuvo;
 

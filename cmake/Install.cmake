@@ -64,6 +64,8 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/platform/rtl ${CMAKE_SOURCE_DIR}/platform/
   FILES_MATCHING PATTERN "*.h" PATTERN "tools" EXCLUDE PATTERN "cmake" EXCLUDE)
 install(FILES ${CMAKE_SOURCE_DIR}/capture/Cli_Mox04526.h
   DESTINATION ${MOX_INSTALL_INCLUDEDIR}/capture COMPONENT module)
+install(FILES ${CMAKE_SOURCE_DIR}/package/ModuleExport.h
+  DESTINATION ${MOX_INSTALL_INCLUDEDIR}/package COMPONENT module)
 
 # Hosts dlopen the package; it is not a library to link, so not on the linker's path.
 install(TARGETS Pkg_Mox04526 LIBRARY DESTINATION ${MOX_INSTALL_PLUGINDIR} COMPONENT module)

@@ -2,13 +2,13 @@
 
 #include "host/TBlendedBitBtn.h"
 #include "host/TMessages.h"
+#include "package/ModuleExport.h"
 #include "rtl/AnsiString.h"
 #include "rtl/Variant.h"
 #include "vcl/TForm.h"
 #include "vcl/TLabel.h"
 #include "vcl/TShape.h"
 
-#define MOX_EXPORT __attribute__((visibility("default")))
 
 // The touch-screen capture form. Its layout, key codes and catalogue come
 // from the form resource TFRMDADOSRUVO; the reader fills the component

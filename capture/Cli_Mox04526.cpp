@@ -1,6 +1,7 @@
 #include "capture/Cli_Mox04526.h"
 
 #include <QApplication>
+#include <QThread>
 
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno) 
                                          std::to_string(Params ? Params_High + 1 : 0) + ")"));
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
     throw Exception(AnsiString::FromUtf8("Não há aplicação Qt para exibir o formulário de captura"));
+  if (QThread::currentThread() != QCoreApplication::instance()->thread())
+    throw Exception(AnsiString::FromUtf8("A captura só pode ser chamada na thread da interface do caixa"));
   TCaptureScope scope;
 
   // The call's own copy of the list: the values it reads, and never those

@@ -1,5 +1,7 @@
 #include "PackageHost.h"
 
+#include <thread>
+
 namespace {
 using EntryPoint = PackageHost;
 
@@ -139,6 +141,23 @@ TEST_F(EntryPoint, AListOfFewerThanSeventeenValuesIsAClearError) {
     }
     EXPECT_EQ(r, AnsiString("mantido"));
   }
+  EXPECT_EQ(translations, 0);
+}
+
+TEST_F(EntryPoint, ACallFromAnotherThreadIsRefused) {
+  AnsiString r("do host");
+  std::string message;
+  std::thread worker([&] {
+    auto params = Params();
+    try {
+      cria(params.data(), 16, r);
+    } catch (const Exception& e) {
+      message = e.Message().ToUtf8();
+    }
+  });
+  worker.join();
+  EXPECT_NE(message.find("thread"), std::string::npos) << message;
+  EXPECT_EQ(r, AnsiString("do host"));
   EXPECT_EQ(translations, 0);
 }
 

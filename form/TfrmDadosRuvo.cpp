@@ -1,5 +1,7 @@
 #include "form/TfrmDadosRuvo.h"
 
+#include "form/EntryRejection.h"
+
 #include "host/CmnChecks.h"
 #include "host/Trad.h"
 #include "host/Mensagem.h"
@@ -78,6 +80,12 @@ void TfrmDadosRuvo::sbtLimparClick(TObject* Sender) {
   lblClienteRuvo->SetCaption(AnsiString());
 }
 
+void RejeitaEntrada(TfrmDadosRuvo& form, const char* key) {
+  Mensagem(form.msgPadrao->Msg(AnsiString(key)), AnsiString(), AnsiString("N"), AnsiString("N"), TTipoMsg(3),
+           AnsiString(), form.FTitulo, 0, nullptr);
+  Abort();
+}
+
 void TfrmDadosRuvo::sbtSairClick(TObject* Sender) {
   (void)Sender;
   Close();
@@ -86,11 +94,7 @@ void TfrmDadosRuvo::sbtSairClick(TObject* Sender) {
 void TfrmDadosRuvo::sbtEnterClick(TObject* Sender) {
   (void)Sender;
   const AnsiString text = lblClienteRuvo->Caption();
-  if (EmptyString(text)) {
-    Mensagem(msgPadrao->Msg(AnsiString("RUVO_INF")), AnsiString(), AnsiString("N"), AnsiString("N"), TTipoMsg(3),
-             AnsiString(), FTitulo, 0, nullptr);
-    Abort();
-  }
+  if (EmptyString(text)) RejeitaEntrada(*this, "RUVO_INF");
   if (text.Length() == 16)
     Vd_CartaoRuvo();
   else

@@ -5,11 +5,6 @@
 namespace {
 using EntryPoint = PackageHost;
 
-std::string Caption(TForm& form, const char* component) {
-  auto* control = dynamic_cast<TControl*>(form.FindComponent(AnsiString(component)));
-  return control ? control->Caption().bytes() : "<none>";
-}
-
 TEST_F(EntryPoint, ExportsBothNamesAtOneAddressAndTheFormVariable) {
   void* plain = dlsym(handle, "CriaDadosRuvo");
   void* decorated = dlsym(handle, "_ZN12Cli_Mox0452613CriaDadosRuvoEPK7VariantiR10AnsiString");

@@ -103,6 +103,12 @@ class PackageHost : public ::testing::Test {
     cria(params.data(), static_cast<int>(params.size()) - 1, retorno);
   }
 
+  // A component's caption, read through the layer as a host would.
+  static std::string Caption(TForm& form, const char* component) {
+    auto* control = dynamic_cast<TControl*>(form.FindComponent(AnsiString(component)));
+    return control ? control->Caption().bytes() : "<none>";
+  }
+
   static void Type(TForm& form, const std::string& keys) {
     for (char c : keys) QTest::keyClick(&form, c);
   }

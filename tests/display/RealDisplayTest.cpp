@@ -32,11 +32,6 @@ void WaitUntilActive(TForm& form) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 }
 
-std::string Caption(TForm& form, const char* component) {
-  auto* control = dynamic_cast<TControl*>(form.FindComponent(AnsiString(component)));
-  return control ? control->Caption().bytes() : "<none>";
-}
-
 TEST_F(RealDisplay, RunsOnXcb) {
   ASSERT_EQ(QGuiApplication::platformName(), "xcb");
 }

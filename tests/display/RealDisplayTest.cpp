@@ -24,12 +24,26 @@ void EnsureCapsLock(bool on) {
   ASSERT_EQ((GetKeyState(VK_CAPITAL) & 1) != 0, on) << "XKB lock state";
 }
 
-// The window manager gives the new window the focus; wait for it, so the
-// first keys are not lost.
+std::string FocusedWindow() {
+  FILE* out = popen("xdotool getwindowfocus 2>/dev/null", "r");
+  if (!out) return {};
+  char line[64] = {};
+  const bool read = fgets(line, sizeof line, out) != nullptr;
+  pclose(out);
+  std::string id = read ? line : "";
+  while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
+  return id;
+}
+
+// The window manager gives the new window the focus; wait for it, and for
+// the X server's own input focus, so the first keys are not lost.
 void WaitUntilActive(TForm& form) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  const std::string id = std::to_string(form.winId());
+  for (int i = 0; i < 100 && FocusedWindow() != id; ++i) QTest::qWait(20);
+  ASSERT_EQ(FocusedWindow(), id) << "the X server's input focus";
 }
 
 TEST_F(RealDisplay, RunsOnXcb) {

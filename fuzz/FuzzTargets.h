@@ -18,7 +18,8 @@ void DfmTextConverter(const std::uint8_t* data, std::size_t size);
 // Variants of every kind built from the bytes; ToAnsiString, ToInt32 and
 // comparison agree with each other and with a copy.
 void VariantConversions(const std::uint8_t* data, std::size_t size);
-// The card and CPF/CNPJ cores against reference implementations.
+// The card and CPF/CNPJ cores, numeric and lettered CNPJs included, against
+// reference implementations.
 void CheckCores(const std::uint8_t* data, std::size_t size);
 
 }  // namespace fuzz

@@ -25,12 +25,15 @@ TEST_P(CheckDigits, CPFOkAndCGCOkGiveTheExpectedVerdict) {
   EXPECT_EQ(CGCOk(text), GetParam().cnpj);
 }
 
-// Valid numbers: the revenue service's worked examples, and one number for
-// each way a check digit comes out of its remainder.
+// Valid numbers: the revenue service's worked examples, numeric and with
+// letters, and one number for each way a check digit comes out of its
+// remainder.
 INSTANTIATE_TEST_SUITE_P(Valid, CheckDigits,
                          ::testing::Values(CheckRow{"CpfWorkedExample", "11144477735", true, false},
                                            CheckRow{"CnpjWorkedExample", "11222333000181", false, true},
                                            CheckRow{"CnpjSecondExample", "11444777000161", false, true},
+                                           CheckRow{"CnpjAlphanumericExample", "12ABC34501DE35", false, true},
+                                           CheckRow{"CnpjAlphanumericLettersInFront", "AA345678000114", false, true},
                                            CheckRow{"CpfFirstRemainder0GivesDigit0", "00000001406", true, false},
                                            CheckRow{"CpfFirstRemainder1GivesDigit0", "00000000604", true, false},
                                            CheckRow{"CpfSecondRemainder0GivesDigit0", "00000001910", true, false},
@@ -46,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Valid, CheckDigits,
                                            CheckRow{"CnpjAllZerosPassesHere", "00000000000000", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Near misses: each check digit wrong, the wrong length, formatting and non-digits.
+// Near misses: each check digit wrong, the wrong length, formatting, lower case
+// and characters a CNPJ never holds.
 INSTANTIATE_TEST_SUITE_P(Invalid, CheckDigits,
                          ::testing::Values(CheckRow{"CpfFirstCheckDigitWrong", "11144477745", false, false},
                                            CheckRow{"CpfSecondCheckDigitWrong", "11144477736", false, false},
@@ -67,6 +71,14 @@ INSTANTIATE_TEST_SUITE_P(Invalid, CheckDigits,
                                                                 11),
                                                     false, false},
                                            CheckRow{"CnpjWithLetterO", "112223330OO181", false, false},
+                                           CheckRow{"CnpjAlphanumericCheckDigitWrong", "12ABC34501DE36", false, false},
+                                           CheckRow{"CnpjAlphanumericLowerCase", "12abc34501de35", false, false},
+                                           CheckRow{"CnpjAlphanumericLetterInCheckDigit", "12ABC34501DE3A", false,
+                                                    false},
+                                           CheckRow{"CnpjAlphanumericCedilla",
+                                                    "12\xC7"
+                                                    "BC34501DE35",
+                                                    false, false},
                                            CheckRow{"CpfWithOneDigitMore", "111444777350", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

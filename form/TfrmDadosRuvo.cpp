@@ -12,6 +12,15 @@
 namespace {
 constexpr int kMaxEntryLength = 16;
 
+// What a typed or tapped character puts into the entry: a digit as it is, a
+// plain letter in upper case whatever case the keys show (a CNPJ may hold
+// upper-case letters); 0 for every other character, c-cedilla included.
+constexpr char EntryCharacter(char key) {
+  if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return key;
+  if (key >= 'a' && key <= 'z') return static_cast<char>(key - ('a' - 'A'));
+  return 0;
+}
+
 // Shows the letter keys and the c-cedilla key in upper or lower case.
 void Relabel(TfrmDadosRuvo& form, bool upper) {
   char name[] = "sbtA";
@@ -66,7 +75,8 @@ void TfrmDadosRuvo::sbt1Click(TObject* Sender) {
 void TfrmDadosRuvo::FormKeyPress(TObject* Sender, char& Key) {
   (void)Sender;
   const AnsiString& text = lblClienteRuvo->Caption();
-  if (Key >= '0' && Key <= '9' && text.Length() < kMaxEntryLength) lblClienteRuvo->SetCaption(text + Key);
+  const char typed = EntryCharacter(Key);
+  if (typed != 0 && text.Length() < kMaxEntryLength) lblClienteRuvo->SetCaption(text + typed);
 }
 
 void TfrmDadosRuvo::sbtBackSpaceClick(TObject* Sender) {

@@ -63,7 +63,7 @@ TEST_F(FormCase, ShiftIsAToggleThatTypingLeavesOn) {
   Tap("sbtShift");
   for (const char* key : {"sbta", "sbt1", "sbtz", "sbt9", "sbtCCdil"}) Tap(key);
   EXPECT_EQ(Letters(), kUpper);
-  EXPECT_EQ(Text(), "19");
+  EXPECT_EQ(Text(), "A1Z9");
 }
 
 TEST_F(FormCase, OnlyLetterCaptionsChange) {

@@ -31,13 +31,22 @@ TEST_F(FormConfirm, EnterOnAnEmptyEntryAsksForItAndStaysOpen) {
 }
 
 TEST_F(FormConfirm, AValidIdentifierIsStoredAndClosesTheForm) {
-  for (const char* id : {"6298970123456784", "52998224725", "11222333000181"}) {
+  struct Accepted {
+    const char* typed;
+    const char* stored;
+  };
+  const Accepted cases[] = {
+      {"6298970123456784", "6298970123456784"}, {"52998224725", "52998224725"},
+      {"11222333000181", "11222333000181"},     {"12ABC34501DE35", "12ABC34501DE35"},
+      {"12abc34501de35", "12ABC34501DE35"},     {"aA345678000114", "AA345678000114"},
+  };
+  for (const Accepted& c : cases) {
     Reset();
     EXPECT_TRUE(RunModal([&] {
-      Type(id);
+      Type(c.typed);
       Tap("sbtEnter");
-    })) << id;
-    EXPECT_EQ(form->FRetorno, AnsiString(id));
+    })) << c.stored;
+    EXPECT_EQ(form->FRetorno, AnsiString(c.stored));
   }
   EXPECT_TRUE(dialogs.empty());
 }
@@ -92,6 +101,12 @@ TEST_F(FormConfirm, RejectedEntriesShowOneDialogEach) {
       {"fourteen repeated zeros", "00000000000000", kCpfCnpjInv},
       {"CPF check digits wrong", "52998224726", kCpfCnpjInv},
       {"CNPJ check digits wrong", "11222333000182", kCpfCnpjInv},
+      {"lettered CNPJ check digit wrong", "12ABC34501DE36", kCpfCnpjInv},
+      {"letter in a check digit", "12ABC34501DE3A", kCpfCnpjInv},
+      {"eleven characters with a letter", "1114447773A", kCpfCnpjInv},
+      {"thirteen characters with a letter", "12ABC34501DE3", kCpfCnpjInv},
+      {"sixteen characters with a letter go to the card check", "629897012345678A", kRuvoInv},
+      {"a valid lettered CNPJ with two more characters is a card", "12ABC34501DE3512", kRuvoInv},
   };
   for (const RejectCase& c : cases) {
     SCOPED_TRACE(c.name);

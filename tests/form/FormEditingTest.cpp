@@ -8,7 +8,7 @@ struct TapCase {
   const char* typed;  // what the entry text gains
 };
 
-TEST_F(FormEditing, EachCharacterKeyTypesOnlyItsDigit) {
+TEST_F(FormEditing, EachCharacterKeyTypesOnlyItsDigitOrLetter) {
   const TapCase cases[] = {
       {"sbt0", "0"},    {"sbt1", "1"},     {"sbt2", "2"},     {"sbt3", "3"},    {"sbt4", "4"},     {"sbt5", "5"},
       {"sbt6", "6"},    {"sbt7", "7"},     {"sbt8", "8"},     {"sbt9", "9"},    {"sbtespaco", ""}, {"sbtVirgula", ""},
@@ -18,10 +18,31 @@ TEST_F(FormEditing, EachCharacterKeyTypesOnlyItsDigit) {
     Tap(c.key);
     EXPECT_EQ(Text(), c.typed) << c.key;
   }
-  for (bool shifted : {false, true}) {
-    if (shifted) Tap("sbtShift");
-    for (char letter = 'a'; letter <= 'z'; ++letter) Tap(("sbt" + std::string(1, letter)).c_str());
-    EXPECT_EQ(Text(), "") << "letters type nothing, shifted " << shifted;
+  EXPECT_TRUE(dialogs.empty());
+}
+
+TEST_F(FormEditing, LetterKeysTypeUpperCaseWhateverCaseTheyShow) {
+  struct CaseState {
+    bool capsLock, shift;
+    const std::string& shown;
+  };
+  const CaseState states[] = {
+      {false, false, kLower}, {false, true, kUpper}, {true, false, kUpper}, {true, true, kLower}};
+  for (const CaseState& st : states) {
+    SetCapsLockToggle(st.capsLock);
+    Reset();
+    if (st.shift) Tap("sbtShift");
+    ASSERT_EQ(Letters(), st.shown);
+    // Half the alphabet at a time: the entry holds 16 characters at most.
+    for (const char* half : {"abcdefghijklm", "nopqrstuvwxyz"}) {
+      form->sbtLimparClick(form->sbtLimpar);
+      for (const char* letter = half; *letter; ++letter) Tap(("sbt" + std::string(1, *letter)).c_str());
+      Tap("sbtCCdil");
+      std::string upper(half);
+      for (char& c : upper) c = static_cast<char>(c - ('a' - 'A'));
+      EXPECT_EQ(Text(), upper) << "Caps Lock " << st.capsLock << ", Shift " << st.shift;
+    }
+    EXPECT_EQ(Letters(), st.shown) << "typing leaves the captions as they were";
   }
   EXPECT_TRUE(dialogs.empty());
 }
@@ -42,9 +63,21 @@ TEST_F(FormEditing, PhysicalKeysHaveTheirNetEffect) {
       {"BackspaceRemovesOne", Qt::Key_Backspace, Qt::NoModifier, "\b", "123", "12"},
       {"CtrlBackspaceToo", Qt::Key_Backspace, Qt::ControlModifier, "", "123", "12"},
       {"DeleteClears", Qt::Key_Delete, Qt::NoModifier, "\x7f", "123", ""},
-      {"LetterIgnored", Qt::Key_A, Qt::NoModifier, "a", "12", "12"},
+      {"LowerCaseLetterGoesInUpperCase", Qt::Key_A, Qt::NoModifier, "a", "12", "12A"},
+      {"LowerCaseZToo", Qt::Key_Z, Qt::NoModifier, "z", "12", "12Z"},
+      {"ShiftedLetterGoesInAsItIs", Qt::Key_B, Qt::ShiftModifier, "B", "12", "12B"},
+      {"LetterAfterSixteenIgnored", Qt::Key_B, Qt::NoModifier, "b", "6298970123456784", "6298970123456784"},
+      {"CedillaIgnored", Qt::Key_Ccedilla, Qt::NoModifier, "\xE7", "12", "12"},
+      {"UpperCaseCedillaIgnored", Qt::Key_Ccedilla, Qt::ShiftModifier, "\xC7", "12", "12"},
+      {"AccentedLetterIgnored", Qt::Key_Aacute, Qt::NoModifier, "\xE1", "12", "12"},
       {"SpaceIgnored", Qt::Key_Space, Qt::NoModifier, " ", "12", "12"},
       {"CommaIgnored", Qt::Key_Comma, Qt::NoModifier, ",", "12", "12"},
+      {"SlashBeforeTheDigitsIgnored", Qt::Key_Slash, Qt::NoModifier, "/", "12", "12"},
+      {"ColonAfterTheDigitsIgnored", Qt::Key_Colon, Qt::ShiftModifier, ":", "12", "12"},
+      {"AtSignBeforeTheLettersIgnored", Qt::Key_At, Qt::ShiftModifier, "@", "12", "12"},
+      {"BracketAfterTheLettersIgnored", Qt::Key_BracketLeft, Qt::NoModifier, "[", "12", "12"},
+      {"BacktickBeforeLowerCaseIgnored", Qt::Key_QuoteLeft, Qt::NoModifier, "`", "12", "12"},
+      {"BraceAfterLowerCaseIgnored", Qt::Key_BraceLeft, Qt::ShiftModifier, "{", "12", "12"},
       {"ShiftTypesNothing", Qt::Key_Shift, Qt::NoModifier, "", "12", "12"},
       {"F1TypesNothing", Qt::Key_F1, Qt::NoModifier, "", "12", "12"},
       {"AltF4Swallowed", Qt::Key_F4, Qt::AltModifier, "", "12", "12"},

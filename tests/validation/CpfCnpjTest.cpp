@@ -69,7 +69,23 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {"CPFOk:11222333000181", "CGCOk:11222333000181"}},
         OrderCase{
-            "BothRejectOneVerdict", "11222333000182", "", "", false, {"CPFOk:11222333000182", "CGCOk:11222333000182"}}),
+            "BothRejectOneVerdict", "11222333000182", "", "", false, {"CPFOk:11222333000182", "CGCOk:11222333000182"}},
+        // A text with letters can only be a CNPJ: CPFOk is never asked, even
+        // by a host that would say yes.
+        OrderCase{"LetteredCnpjAsksOnlyCgc",
+                  "12ABC34501DE35",
+                  "12ABC34501DE35",
+                  "12ABC34501DE35",
+                  true,
+                  {"CGCOk:12ABC34501DE35"}},
+        OrderCase{
+            "LetteredCnpjTheHostTurnsDown", "12ABC34501DE36", "12ABC34501DE36", "", false, {"CGCOk:12ABC34501DE36"}},
+        OrderCase{"LetterInACheckDigitAsksNobody", "12ABC34501DE3A", "12ABC34501DE3A", "12ABC34501DE3A", false, {}},
+        OrderCase{"LetterInTheFirstCheckDigitAsksNobody", "12ABC34501DEA5", "", "12ABC34501DEA5", false, {}},
+        OrderCase{"ElevenWithALetterAsksNobody", "1114447773A", "1114447773A", "1114447773A", false, {}},
+        OrderCase{"ElevenWithALetterInFrontAsksNobody", "A1144477735", "A1144477735", "", false, {}},
+        OrderCase{"SixteenWithALetterAsksNobody", "12ABC34501DE3512", "", "12ABC34501DE3512", false, {}},
+        OrderCase{"TwelveWithALetterAsksNobody", "12ABC34501DE", "", "12ABC34501DE", false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RepeatedDigits, TheTwentyTextsAndNothingElse) {

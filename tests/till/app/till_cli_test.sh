@@ -50,6 +50,16 @@ run "taps on the on-screen keys" 0 "52998224725" -- \
   --keys '{tap:sbt5}{tap:sbt2}{tap:sbt9}{tap:sbt9}{tap:sbt8}{tap:sbt2}{tap:sbt2}{tap:sbt4}{tap:sbt7}{tap:sbt2}{tap:sbt5}{tap:sbt5}{tap:sbtBackSpace}{tap:sbtEnter}'
 expect_stderr
 
+run "a CNPJ with letters typed in lower case" 0 "12ABC34501DE35" -- --keys '12abc34501de35{Enter}'
+expect_stderr
+
+run "a CNPJ with letters and a wrong check digit" 0 "" -- --keys '12ABC34501DE36{Enter}{Esc}'
+expect_stderr "dialog: Número de CPF/CNPJ inválido."
+
+run "letter keys tapped in either case" 0 "AA345678000114" -- \
+  --keys '{tap:sbta}{tap:sbtShift}{tap:sbta}345678000114{Enter}'
+expect_stderr
+
 run "F1 asks for the fiscal reports" 0 "" -- --keys '12{F1}{Esc}'
 expect_stderr "fiscal reports"
 

@@ -27,7 +27,7 @@ using CriaDadosRuvoFn = void (*)(const Variant*, int, AnsiString&);
 std::string PackagePath(const char* argv0) {
   std::string exe = argv0;
   const auto slash = exe.rfind('/');
-  return (slash == std::string::npos ? std::string(".") : exe.substr(0, slash)) + "/../lib/Pkg_Mox04526.so";
+  return (slash == std::string::npos ? std::string(".") : exe.substr(0, slash)) + "/../lib/pkg_mox04526/plugins/Pkg_Mox04526.so";
 }
 
 // The list a till passes for a capture on the form: title, no TEF, PIN pad off.

@@ -30,6 +30,19 @@ set_target_properties(rtl dfm vcl _cmn Pkg_Sul00071 Pkg_Sul00072 PROPERTIES INST
 # The host's libraries are on the host's own path in a real till; ours sit in lib/.
 set_target_properties(Pkg_Mox04526 PROPERTIES INSTALL_RPATH "$ORIGIN/${_mox_plugin_to_lib}")
 set_target_properties(till PROPERTIES INSTALL_RPATH "$ORIGIN/${_mox_bin_to_lib}")
+# The build tree holds the package in the same plug-in folder below lib/, so
+# these run paths hold there as well and the build links them in. Rewriting
+# a run path at install would leave a padded, empty entry in the build tree:
+# the working directory, searched before the system's folders.
+set_target_properties(Pkg_Mox04526 PROPERTIES
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/pkg_mox04526/plugins)
+# Where the library folder is not lib/ (lib/<triplet>), the till names the
+# build tree's lib/ as well.
+if(NOT _mox_bin_to_lib STREQUAL "../lib")
+  set_property(TARGET till APPEND PROPERTY INSTALL_RPATH "$ORIGIN/../lib")
+endif()
+set_target_properties(rtl dfm vcl _cmn Pkg_Sul00071 Pkg_Sul00072 Pkg_Mox04526 till PROPERTIES
+  BUILD_WITH_INSTALL_RPATH ON)
 
 # The targets' include directories name the source tree; an exported target
 # must name the installed headers instead. Same directories in the build.

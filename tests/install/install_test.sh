@@ -14,6 +14,20 @@ card=6298970123456784
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "== $*"; }
+# shellcheck source=tests/install/elf_checks.sh
+source "$(dirname "$0")/elf_checks.sh"
+
+# A host that never ends its capture is stopped here, with the reason, well
+# before ctest's own timeout.
+host_time_limit=${MOX_HOST_TIME_LIMIT:-60}
+limited() {  # PROGRAM ARGS...
+  local status=0
+  timeout --kill-after=5 "$host_time_limit" "$@" || status=$?
+  if [ $status = 124 ] || [ $status = 137 ]; then
+    echo "FAIL: $1 did not end within $host_time_limit s (a capture that never ends?)" >&2
+  fi
+  return $status
+}
 
 if [ "$mode" = deb ] && [ "$sanitize" = 1 ]; then
   echo "skipped: the Debian packages are checked in the default preset (sanitizer builds are not shipped)"
@@ -58,18 +72,6 @@ standin_files=(lib/lib_cmn.so lib/libPkg_Sul00071.so lib/libPkg_Sul00072.so
   lib/pkgconfig/pkg_mox04526-standins.pc)
 till_files=(bin/till)
 
-check_run_paths() {  # ROOT: every ELF file finds its libraries relative to itself
-  local root=$1 f paths
-  while IFS= read -r -d '' f; do
-    head -c 4 "$f" | grep -q $'\x7fELF' || continue
-    paths=$(readelf -d "$f" | sed -n 's/.*R\(UN\)\?PATH.*\[\(.*\)\]/\2/p')
-    [ -n "$paths" ] || fail "${f#"$root"/} has no run path"
-    for p in ${paths//:/ }; do
-      case $p in '$ORIGIN'*) ;; *) fail "${f#"$root"/} has run path $p, not relative to \$ORIGIN" ;; esac
-    done
-  done < <(find "$root" -type f -print0)
-}
-
 check_no_build_paths() {  # ROOT: no host-facing file names the build or source tree
   local root=$1 hits
   hits=$(grep -rlF -e "$build" -e "$source" "$root/lib/cmake" "$root/lib/pkgconfig" || true)
@@ -81,7 +83,7 @@ check_no_build_paths() {  # ROOT: no host-facing file names the build or source 
 run_from() {  # ROOT OUT PROGRAM ARGS...
   local root=$1 out=$2; shift 2
   local trace=$out.ld
-  if ! LD_DEBUG=files LD_DEBUG_OUTPUT=$trace "$@" >"$out" 2>"$out.err"; then
+  if ! LD_DEBUG=files LD_DEBUG_OUTPUT=$trace limited "$@" >"$out" 2>"$out.err"; then
     cat "$out" "$out.err" >&2
     fail "$* failed"
   fi
@@ -141,12 +143,20 @@ check_tree() {  # ROOT
   local root=$1
   expect_files "$root" "${module_files[@]}" "${standin_files[@]}" "${till_files[@]}"
   expect_no_files "$root" "${never_files[@]}"
-  check_run_paths "$root"
+  step "run paths and hardening of every ELF file"
+  check_run_paths "$root" --required || fail "run paths"
+  # Sanitizer builds are not shipped, nor hardened.
+  [ "$sanitize" = 1 ] || check_hardening "$root" || fail "hardening"
   check_no_build_paths "$root"
   check_host_cmake "$root"
   check_host_pkg_config "$root"
   check_till "$root"
 }
+
+step "a host that never ends is stopped at the time limit"
+started=$SECONDS
+if host_time_limit=1 limited sleep 30 2>/dev/null; then fail "sleep 30 ended normally under a 1 s limit"; fi
+[ $((SECONDS - started)) -lt 10 ] || fail "the time limit did not stop the program"
 
 case $mode in
 prefix)

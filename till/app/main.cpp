@@ -23,19 +23,15 @@
 namespace {
 using CriaDadosRuvoFn = void (*)(const Variant*, int, AnsiString&);
 
-// Beside the libraries in the build tree; in its plug-in folder once installed.
-// Beside the till's own libraries: lib/ in the build tree, the plug-in
-// folder when installed. The executable's real path, so a till started
-// through PATH finds it too.
+// In its plug-in folder below the till's libraries, in the build tree as
+// once installed. The executable's real path, so a till started through PATH
+// finds it too.
 std::string DefaultPackagePath() {
   char exe[4096];
   const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
   if (n <= 0) return "Pkg_Mox04526.so";
   const std::string path(exe, static_cast<size_t>(n));
-  const std::string dir = path.substr(0, path.rfind('/'));
-  const std::string built = dir + "/../lib/Pkg_Mox04526.so";
-  const std::string installed = dir + "/../lib/pkg_mox04526/plugins/Pkg_Mox04526.so";
-  return access(built.c_str(), F_OK) != 0 && access(installed.c_str(), F_OK) == 0 ? installed : built;
+  return path.substr(0, path.rfind('/')) + "/../lib/pkg_mox04526/plugins/Pkg_Mox04526.so";
 }
 
 // The capture form while it is showing modally, if any.

@@ -1,5 +1,6 @@
 #include "form/TfrmDadosRuvo.h"
 
+#include "form/AccessibleNames.h"
 #include "form/EntryRejection.h"
 
 #include "host/CmnChecks.h"
@@ -36,6 +37,7 @@ void Relabel(TfrmDadosRuvo& form, bool upper) {
 
 TfrmDadosRuvo::TfrmDadosRuvo(TComponent* Owner) : TForm(Owner) {
   InitFromResource();
+  NameKeysForAssistiveTechnology(*this);
 }
 
 void TfrmDadosRuvo::FormCreate(TObject* Sender) {
@@ -46,6 +48,7 @@ void TfrmDadosRuvo::FormCreate(TObject* Sender) {
 void TfrmDadosRuvo::InicializaForm(const Variant* Params, int Params_High) {
   (void)Params_High;
   FTitulo = Params[0].ToAnsiString();
+  NameEntryForAssistiveTechnology(*this);
   FRetorno = AnsiString();
   lblClienteRuvo->SetCaption(AnsiString());
   FShift = false;

@@ -1,5 +1,6 @@
 #include "vcl/TControl.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -30,6 +31,16 @@ void TControl::SetCaption(const AnsiString& caption) {
   if (caption == caption_) return;
   caption_ = caption;
   update();
+  // A screen reader follows a key's new caption, or a named entry's new text.
+  if (QAccessible::isActive()) {
+    if (accessibleName().isEmpty()) {
+      QAccessibleEvent renamed(this, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&renamed);
+    } else {
+      QAccessibleValueChangeEvent changed(this, caption.ToUnicode());
+      QAccessible::updateAccessibility(&changed);
+    }
+  }
 }
 
 void TControl::SetEnabled(bool enabled) {

@@ -1,0 +1,55 @@
+#include "TBlendedBitBtnAccessible.h"
+
+#include "host/TBlendedBitBtn.h"
+#include "vcl/EventGuard.h"
+
+namespace {
+QAccessibleInterface* KeyInterface(const QString& className, QObject* object) {
+  if (className == QLatin1String("TBlendedBitBtn"))
+    if (auto* key = qobject_cast<TBlendedBitBtn*>(object)) return new TBlendedBitBtnAccessible(key);
+  return nullptr;
+}
+
+// Every key of every form gets its interface, from the moment the library
+// is loaded; Qt asks the factory only when something queries a key.
+struct KeyInterfaceRegistration {
+  KeyInterfaceRegistration() { QAccessible::installFactory(KeyInterface); }
+  ~KeyInterfaceRegistration() { QAccessible::removeFactory(KeyInterface); }
+} registration;
+}  // namespace
+
+TBlendedBitBtnAccessible::TBlendedBitBtnAccessible(TBlendedBitBtn* key) : QAccessibleWidget(key, QAccessible::Button) {}
+
+TBlendedBitBtn* TBlendedBitBtnAccessible::Key() const {
+  return static_cast<TBlendedBitBtn*>(widget());
+}
+
+QString TBlendedBitBtnAccessible::text(QAccessible::Text t) const {
+  if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+  const QString given = Key()->accessibleName();
+  return given.isEmpty() ? Key()->Caption().ToUnicode() : given;
+}
+
+QAccessible::State TBlendedBitBtnAccessible::state() const {
+  QAccessible::State s = QAccessibleWidget::state();
+  // The key keeps its own enabled flag; Qt's stays on (see TControl).
+  s.disabled = !Key()->Enabled();
+  s.pressed = Key()->Down();
+  s.focusable = false;
+  s.focused = false;
+  return s;
+}
+
+QStringList TBlendedBitBtnAccessible::actionNames() const {
+  return {pressAction()};
+}
+
+QStringList TBlendedBitBtnAccessible::keyBindingsForAction(const QString&) const {
+  return {};
+}
+
+void TBlendedBitBtnAccessible::doAction(const QString& action) {
+  if (action != pressAction() || !Key()->Enabled()) return;
+  TBlendedBitBtn* key = Key();
+  GuardedCall([key] { key->Click(); });
+}

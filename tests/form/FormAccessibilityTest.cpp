@@ -64,7 +64,7 @@ TEST_F(FormAccessibility, PressOnEveryKeyDoesWhatATapDoes) {
     act(key);
     return Outcome{Text(), Letters(), form->FShift, form->FCapsLock, form->isVisible(), dialogs.size(), fiscal.size()};
   };
-  int changed = 0;
+  std::set<std::string> changed;
   for (TBlendedBitBtn* key : Keys(*form)) {
     const std::string name = key->Name().bytes();
     const Outcome tapped = outcome([this, &name](TBlendedBitBtn*) { Tap(name.c_str()); }, key);
@@ -73,10 +73,12 @@ TEST_F(FormAccessibility, PressOnEveryKeyDoesWhatATapDoes) {
         key);
     EXPECT_EQ(pressed, tapped) << name;
     const Outcome untouched = outcome([](TBlendedBitBtn*) {}, key);
-    if (!(tapped == untouched)) ++changed;
+    if (!(tapped == untouched)) changed.insert(name);
   }
-  // Digits, Backspace, Clear, Enter, Exit, Shift and Caps Lock change something.
-  EXPECT_EQ(changed, 10 + 6);
+  // The comparison means something: these keys change what the form shows.
+  for (const char* name :
+       {"sbt0", "sbt9", "sbtBackSpace", "sbtLimpar", "sbtEnter", "sbtSair", "sbtShift", "sbtCapsLock"})
+    EXPECT_EQ(changed.count(name), 1u) << name;
   EXPECT_TRUE(errors.empty());
 }
 

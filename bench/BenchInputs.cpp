@@ -122,4 +122,34 @@ std::vector<std::string> CpfCnpjInputs(std::size_t count) {
   return out;
 }
 
+std::vector<std::string> LetteredCnpjInputs(std::size_t count) {
+  std::mt19937_64 rng(1722);
+  std::uniform_int_distribution<int> character(0, 35);
+  static const char kAlphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::vector<std::string> out;
+  out.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string body;
+    for (int k = 0; k < 12; ++k) body += kAlphabet[character(rng)];
+    if (body.find_first_not_of("0123456789") == std::string::npos) body[i % 12] = 'A';
+    const std::string valid = body + Mod11Digits(body);
+    const std::size_t kind = i % 10;
+    if (kind < 5) {
+      out.push_back(valid);
+    } else if (kind < 8) {
+      out.push_back(WrongLast(rng, valid));
+    } else if (kind == 8) {
+      std::string lower = valid;
+      for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+      out.push_back(lower);
+    } else {
+      std::string s = valid;
+      s[12 + i % 2] = 'B';
+      out.push_back(s);
+    }
+  }
+  return out;
+}
+
 }  // namespace bench

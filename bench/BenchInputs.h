@@ -21,11 +21,17 @@ std::vector<std::string> CardInputs(std::size_t count = kInputCount);
 // digit, other lengths, and valid digits written with the usual punctuation.
 std::vector<std::string> CpfCnpjInputs(std::size_t count = kInputCount);
 
+// CNPJs with letters: half valid, with letters anywhere in the first twelve;
+// the rest a wrong check digit, the valid text in lower case, or a letter in
+// place of a check digit. All 14 characters long.
+std::vector<std::string> LetteredCnpjInputs(std::size_t count = kInputCount);
+
 // Luhn check digit for `digits` (the digit that, appended, makes the sum a
 // multiple of 10). Written apart from the module's check, so the inputs do
 // not take the verdict of the code they measure.
 char LuhnDigit(const std::string& digits);
-// The two modulus-11 check digits of a CPF body (9 digits) or CNPJ body (12).
+// The two modulus-11 check digits of a CPF body (9 digits) or CNPJ body (12
+// digits or upper-case letters, each counting as its code less 48).
 std::string Mod11Digits(const std::string& body);
 
 }  // namespace bench

@@ -23,13 +23,12 @@ void BM_RuvoCardCore(benchmark::State& state) {
 }
 BENCHMARK(BM_RuvoCardCore)->Unit(benchmark::kMicrosecond);
 
-void BM_CpfOrCnpjCore(benchmark::State& state) {
-  // The form holds its entry text as the host's AnsiString and hands it on as such.
-  static const std::vector<AnsiString> inputs = [] {
-    std::vector<AnsiString> texts;
-    for (const std::string& s : bench::CpfCnpjInputs()) texts.emplace_back(s);
-    return texts;
-  }();
+// The form holds its entry text as the host's AnsiString and hands it on as such.
+std::vector<AnsiString> AsEntryTexts(const std::vector<std::string>& inputs) {
+  return std::vector<AnsiString>(inputs.begin(), inputs.end());
+}
+
+void CpfOrCnpjOver(benchmark::State& state, const std::vector<AnsiString>& inputs) {
   for (auto _ : state) {
     int valid = 0;
     for (const AnsiString& s : inputs) valid += validation::IsCpfOrCnpj(s, CPFOk, CGCOk);
@@ -37,7 +36,19 @@ void BM_CpfOrCnpjCore(benchmark::State& state) {
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * inputs.size()));
 }
+
+void BM_CpfOrCnpjCore(benchmark::State& state) {
+  static const std::vector<AnsiString> inputs = AsEntryTexts(bench::CpfCnpjInputs());
+  CpfOrCnpjOver(state, inputs);
+}
 BENCHMARK(BM_CpfOrCnpjCore)->Unit(benchmark::kMicrosecond);
+
+// CNPJs with letters, which only the host's CGCOk is asked about.
+void BM_LetteredCnpjCore(benchmark::State& state) {
+  static const std::vector<AnsiString> inputs = AsEntryTexts(bench::LetteredCnpjInputs());
+  CpfOrCnpjOver(state, inputs);
+}
+BENCHMARK(BM_LetteredCnpjCore)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

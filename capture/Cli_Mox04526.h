@@ -2,7 +2,7 @@
 
 // What a host needs to call the capture module, whether it links the
 // package or looks CriaDadosRuvo up by name after dlopen.
-#include "package/ModuleExport.h"
+#include "capture/ModuleExport.h"
 #include "rtl/AnsiString.h"
 #include "rtl/SysUtils.h"  // the errors it raises
 #include "rtl/Variant.h"

@@ -9,10 +9,8 @@
 #   till      the demo till (needs standins)
 # standins and till are left out of a plain `cmake --install`: a real till
 # brings its own host libraries.
-include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-set(MOX_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/pkg_mox04526)
 set(MOX_INSTALL_PLUGINDIR ${CMAKE_INSTALL_LIBDIR}/pkg_mox04526/plugins)
 set(MOX_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Pkg_Mox04526)
 set(MOX_INSTALL_PKGCONFIGDIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
@@ -44,41 +42,24 @@ endif()
 set_target_properties(rtl dfm vcl _cmn Pkg_Sul00071 Pkg_Sul00072 Pkg_Mox04526 till PROPERTIES
   BUILD_WITH_INSTALL_RPATH ON)
 
-# The targets' include directories name the source tree; an exported target
-# must name the installed headers instead. Same directories in the build.
-function(_mox_installable_includes target)
-  get_target_property(dirs ${target} INTERFACE_INCLUDE_DIRECTORIES)
-  set(result "")
-  if(dirs)
-    foreach(dir IN LISTS dirs)
-      string(FIND "${dir}" "${CMAKE_SOURCE_DIR}" in_source)
-      string(FIND "${dir}" "${CMAKE_BINARY_DIR}" in_binary)
-      if(in_source EQUAL 0 OR in_binary EQUAL 0)
-        list(APPEND result "$<BUILD_INTERFACE:${dir}>")
-      else()
-        list(APPEND result "${dir}")
-      endif()
-    endforeach()
+# Each target's public headers, under its prefix in the one installed include root.
+function(_mox_install_headers)
+  cmake_parse_arguments(H "EXCLUDE_FROM_ALL" "COMPONENT" "TARGETS" ${ARGN})
+  set(exclude "")
+  if(H_EXCLUDE_FROM_ALL)
+    set(exclude EXCLUDE_FROM_ALL)
   endif()
-  list(APPEND result "$<INSTALL_INTERFACE:${MOX_INSTALL_INCLUDEDIR}>")
-  set_property(TARGET ${target} PROPERTY INTERFACE_INCLUDE_DIRECTORIES "${result}")
+  foreach(target IN LISTS H_TARGETS)
+    get_target_property(headers ${target} MOX_PUBLIC_HEADERS)
+    get_target_property(prefix ${target} MOX_HEADER_PREFIX)
+    install(FILES ${headers} DESTINATION ${MOX_INSTALL_INCLUDEDIR}/${prefix} COMPONENT ${H_COMPONENT} ${exclude})
+  endforeach()
 endfunction()
-foreach(t rtl dfm vcl host _cmn Pkg_Sul00071 Pkg_Sul00072)
-  _mox_installable_includes(${t})
-endforeach()
 
 # --- module ---------------------------------------------------------------
-install(TARGETS rtl dfm vcl host EXPORT Pkg_Mox04526Targets
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT module
-  INCLUDES DESTINATION ${MOX_INSTALL_INCLUDEDIR})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/platform/rtl ${CMAKE_SOURCE_DIR}/platform/dfm
-                  ${CMAKE_SOURCE_DIR}/platform/vcl ${CMAKE_SOURCE_DIR}/host
-  DESTINATION ${MOX_INSTALL_INCLUDEDIR} COMPONENT module
-  FILES_MATCHING PATTERN "*.h" PATTERN "tools" EXCLUDE PATTERN "cmake" EXCLUDE)
-install(FILES ${CMAKE_SOURCE_DIR}/capture/Cli_Mox04526.h
-  DESTINATION ${MOX_INSTALL_INCLUDEDIR}/capture COMPONENT module)
-install(FILES ${CMAKE_SOURCE_DIR}/package/ModuleExport.h
-  DESTINATION ${MOX_INSTALL_INCLUDEDIR}/package COMPONENT module)
+install(TARGETS rtl dfm vcl host Cli_Mox04526 EXPORT Pkg_Mox04526Targets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT module)
+_mox_install_headers(COMPONENT module TARGETS rtl dfm vcl host Cli_Mox04526)
 
 # Hosts dlopen the package; it is not a library to link, so not on the linker's path.
 install(TARGETS Pkg_Mox04526 LIBRARY DESTINATION ${MOX_INSTALL_PLUGINDIR} COMPONENT module)
@@ -107,9 +88,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/TILL-MAKERS
 # --- standins -------------------------------------------------------------
 install(TARGETS _cmn Pkg_Sul00071 Pkg_Sul00072 EXPORT Pkg_Mox04526StandinsTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT standins EXCLUDE_FROM_ALL)
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/till/_cmn
-  DESTINATION ${MOX_INSTALL_INCLUDEDIR} COMPONENT standins EXCLUDE_FROM_ALL
-  FILES_MATCHING PATTERN "*.h")
+_mox_install_headers(COMPONENT standins EXCLUDE_FROM_ALL TARGETS _cmn)
 install(EXPORT Pkg_Mox04526StandinsTargets NAMESPACE Pkg_Mox04526::
   DESTINATION ${MOX_INSTALL_CMAKEDIR} COMPONENT standins EXCLUDE_FROM_ALL)
 configure_file(${CMAKE_SOURCE_DIR}/cmake/pkg_mox04526-standins.pc.in

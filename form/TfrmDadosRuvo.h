@@ -2,18 +2,17 @@
 
 #include "host/TBlendedBitBtn.h"
 #include "host/TMessages.h"
-#include "package/ModuleExport.h"
+#include "form/FormExport.h"
 #include "rtl/AnsiString.h"
 #include "rtl/Variant.h"
 #include "vcl/TForm.h"
 #include "vcl/TLabel.h"
 #include "vcl/TShape.h"
 
-
 // The touch-screen capture form. Its layout, key codes and catalogue come
 // from the form resource TFRMDADOSRUVO; the reader fills the component
 // fields (declared as properties) and binds the published handlers by name.
-class MOX_EXPORT TfrmDadosRuvo : public TForm {
+class FORM_API TfrmDadosRuvo : public TForm {
   Q_OBJECT
   Q_PROPERTY(TLabel* lblTexto MEMBER lblTexto)
   Q_PROPERTY(TLabel* lblClienteRuvo MEMBER lblClienteRuvo)

@@ -1,5 +1,5 @@
 #pragma once
 
-// The stand-in _cmn library is built with hidden visibility; what the module
-// and the host use carries this mark, so both see one symbol and one type.
+// What _cmn exports to the packages that use it, so the module and the host
+// see one symbol and one type.
 #define CMN_API __attribute__((visibility("default")))

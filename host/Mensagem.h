@@ -26,7 +26,7 @@ enum TTipoMsg : int32_t {
 //  (6) Padrao   "N" makes "Não" the default of a Sim/Não dialog; otherwise "Sim" is.
 //  (7) Titulo   a title line above the message; empty for none.
 //  (8) Tempo    seconds after which the dialog closes with its default answer; 0 never.
-//  (9) Dados    not shown by the stand-in's own dialog; a host's presenter receives it.
+//  (9) Dados    a data set for the dialog to list; the module passes none.
 // "S" and "N" are compared without regard to case. Returns true for "Sim"
 // and "OK", false for "Não". Enter presses the default button, Esc "Não" or
 // "OK"; a held key's repeats press nothing. A kind outside TTipoMsg or a

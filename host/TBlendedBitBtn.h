@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QFont>
-#include <QImage>
-#include <QStaticText>
-#include <QString>
+#include <memory>
+
+#include <QPointF>
 
 #include "host/CmnExport.h"
 #include "vcl/Graphics.h"
@@ -12,6 +11,8 @@
 #include "vcl/TControl.h"
 #include "vcl/TPen.h"
 #include "vcl/VclEnums.h"
+
+class TBlendedBitBtnPrivate;
 
 // The till's key button: a shape filled with Brush.Color and outlined with Pen
 // (no outline while Pen.Style is psClear), showing Glyph and Caption, laid out
@@ -47,29 +48,30 @@ class CMN_API TBlendedBitBtn : public TControl {
   static constexpr int DriftTolerance = 5;
 
   explicit TBlendedBitBtn(TComponent* owner);
+  ~TBlendedBitBtn() override;
 
-  TBrush* Brush() { return &brush_; }               // default clWhite, bsSolid
-  TPen* Pen() { return &pen_; }                     // default clBlack, width 1, psSolid
-  Vcl::TShapeType Shape() const { return shape_; }  // default stRectangle
+  TBrush* Brush();                // default clWhite, bsSolid
+  TPen* Pen();                    // default clBlack, width 1, psSolid
+  Vcl::TShapeType Shape() const;  // default stRectangle
   void SetShape(Vcl::TShapeType shape);
-  TColor DownColor() const { return downColor_; }  // default clSilver
+  TColor DownColor() const;  // default clSilver
   void SetDownColor(TColor color);
-  TColor DownFontColor() const { return downFontColor_; }  // default clBlack
+  TColor DownFontColor() const;  // default clBlack
   void SetDownFontColor(TColor color);
-  TColor DisabledColor() const { return disabledColor_; }  // default clBtnFace
+  TColor DisabledColor() const;  // default clBtnFace
   void SetDisabledColor(TColor color);
-  TColor DisabledFontColor() const { return disabledFontColor_; }  // default clGray
+  TColor DisabledFontColor() const;  // default clGray
   void SetDisabledFontColor(TColor color);
-  TBitmap* Glyph() { return &glyph_; }                  // default empty
-  TBitmap* GlyphDisabled() { return &glyphDisabled_; }  // default empty
-  int Spacing() const { return spacing_; }              // default 4; pixels between picture and caption
+  TBitmap* Glyph();          // default empty
+  TBitmap* GlyphDisabled();  // default empty
+  int Spacing() const;       // default 4; pixels between picture and caption
   void SetSpacing(int spacing);
-  Vcl::TButtonLayout Layout() const { return layout_; }  // default blGlyphLeft
+  Vcl::TButtonLayout Layout() const;  // default blGlyphLeft
   void SetLayout(Vcl::TButtonLayout layout);
 
   void SetCaption(const AnsiString& caption) override;
   // True while a press is held on the key and has not slid off.
-  bool Down() const { return down_; }
+  bool Down() const;
 
  protected:
   void Paint(QPainter& painter) override;
@@ -85,58 +87,7 @@ class CMN_API TBlendedBitBtn : public TControl {
  private:
   void SetDown(bool down);
   bool WithinReach(const QPointF& pos) const;
-  void EnsureLayout(const QFont& font);
-  const QColor& FontColor();
-  void PaintFace(QPainter& painter, const QColor& fill, const QColor& ink, const QFont& font);
 
-  // What the key's face depends on. Showing the form repaints every key, so
-  // each keeps its last face and redraws it only when one of these changed.
-  struct FaceKey {
-    QSize size;
-    qreal ratio = 0;
-    QRgb fill = 0, ink = 0, pen = 0;
-    int shape = -1, penStyle = -1, penWidth = -1, brushStyle = -1;
-    bool enabled = false;
-    qint64 glyph = 0, glyphDisabled = 0;
-    QString caption;
-    QFont font;
-    QPointF textPos, glyphPos;
-    bool operator==(const FaceKey&) const = default;
-  };
-
-  TBrush brush_;
-  TPen pen_;
-  TBitmap glyph_;
-  TBitmap glyphDisabled_;
-  Vcl::TShapeType shape_ = Vcl::stRectangle;
-  TColor downColor_ = clSilver;
-  TColor downFontColor_ = clBlack;
-  TColor disabledColor_ = clBtnFace;
-  TColor disabledFontColor_ = clGray;
-  int spacing_ = 4;
-  Vcl::TButtonLayout layout_ = Vcl::blGlyphLeft;
-  bool down_ = false;
-
-  // Painting is on the keystroke path, so everything derived from the
-  // properties is resolved when they change, not on each paint.
-  QColor fill_;
-  QColor penColor_;
-  QColor downFill_;
-  QColor downText_;
-  QColor disabledFill_;
-  QColor disabledText_;
-  TColor fontColorKey_ = clNone;
-  QColor fontText_;
-  QImage glyphImage_;
-  QImage glyphDisabledImage_;
-  QString captionText_;
-  QStaticText staticCaption_;
-  bool layoutValid_ = false;
-  QSize layoutSize_;
-  QFont layoutFont_;
-  QPointF textPos_;
-  QPointF glyphPos_;
-  QPointF glyphDisabledPos_;
-  FaceKey faceKey_;
-  QImage face_;
+  // The key's state and paint caches, private to the library that draws it.
+  const std::unique_ptr<TBlendedBitBtnPrivate> d;
 };

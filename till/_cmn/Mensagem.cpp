@@ -29,5 +29,6 @@ bool Mensagem(const AnsiString& Texto, const AnsiString& Detalhe, const AnsiStri
     const TMensagemPresenter presenter = Presenter();
     return presenter(args);
   }
+  // The built-in dialog lists no data set; a presenter receives Dados with the rest.
   return TMensagemDialog::Run(args);
 }

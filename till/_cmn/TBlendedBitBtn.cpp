@@ -1,5 +1,7 @@
 #include "host/TBlendedBitBtn.h"
 
+#include "TBlendedBitBtn_p.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,101 +30,143 @@ QImage BlendedPicture(const TBitmap& bitmap) {
 
 }  // namespace
 
-TBlendedBitBtn::TBlendedBitBtn(TComponent* owner) : TControl(owner) {
+TBlendedBitBtnPrivate::TBlendedBitBtnPrivate()
+    : fill(ColorToQColor(brush.Color())),
+      penColor(ColorToQColor(pen.Color())),
+      downFill(ColorToQColor(downColor)),
+      downText(ColorToQColor(downFontColor)),
+      disabledFill(ColorToQColor(disabledColor)),
+      disabledText(ColorToQColor(disabledFontColor)) {
+  staticCaption.setTextFormat(Qt::PlainText);
+}
+
+TBlendedBitBtn::TBlendedBitBtn(TComponent* owner) : TControl(owner), d(std::make_unique<TBlendedBitBtnPrivate>()) {
   resize(75, 25);
-  fill_ = ColorToQColor(brush_.Color());
-  downFill_ = ColorToQColor(downColor_);
-  downText_ = ColorToQColor(downFontColor_);
-  disabledFill_ = ColorToQColor(disabledColor_);
-  disabledText_ = ColorToQColor(disabledFontColor_);
-  staticCaption_.setTextFormat(Qt::PlainText);
-  connect(&brush_, &TBrush::Changed, this, [this] {
-    fill_ = ColorToQColor(brush_.Color());
+  connect(&d->brush, &TBrush::Changed, this, [this] {
+    d->fill = ColorToQColor(d->brush.Color());
     update();
   });
-  penColor_ = ColorToQColor(pen_.Color());
-  connect(&pen_, &TPen::Changed, this, [this] {
-    penColor_ = ColorToQColor(pen_.Color());
+  connect(&d->pen, &TPen::Changed, this, [this] {
+    d->penColor = ColorToQColor(d->pen.Color());
     update();
   });
-  connect(&glyph_, &TBitmap::Changed, this, [this] {
-    glyphImage_ = BlendedPicture(glyph_);
-    layoutValid_ = false;
+  connect(&d->glyph, &TBitmap::Changed, this, [this] {
+    d->glyphImage = BlendedPicture(d->glyph);
+    d->layoutValid = false;
     update();
   });
-  connect(&glyphDisabled_, &TBitmap::Changed, this, [this] {
-    glyphDisabledImage_ = BlendedPicture(glyphDisabled_);
-    layoutValid_ = false;
+  connect(&d->glyphDisabled, &TBitmap::Changed, this, [this] {
+    d->glyphDisabledImage = BlendedPicture(d->glyphDisabled);
+    d->layoutValid = false;
     update();
   });
 }
 
+TBlendedBitBtn::~TBlendedBitBtn() = default;
+
+TBrush* TBlendedBitBtn::Brush() {
+  return &d->brush;
+}
+TPen* TBlendedBitBtn::Pen() {
+  return &d->pen;
+}
+Vcl::TShapeType TBlendedBitBtn::Shape() const {
+  return d->shape;
+}
+TColor TBlendedBitBtn::DownColor() const {
+  return d->downColor;
+}
+TColor TBlendedBitBtn::DownFontColor() const {
+  return d->downFontColor;
+}
+TColor TBlendedBitBtn::DisabledColor() const {
+  return d->disabledColor;
+}
+TColor TBlendedBitBtn::DisabledFontColor() const {
+  return d->disabledFontColor;
+}
+TBitmap* TBlendedBitBtn::Glyph() {
+  return &d->glyph;
+}
+TBitmap* TBlendedBitBtn::GlyphDisabled() {
+  return &d->glyphDisabled;
+}
+int TBlendedBitBtn::Spacing() const {
+  return d->spacing;
+}
+Vcl::TButtonLayout TBlendedBitBtn::Layout() const {
+  return d->layout;
+}
+bool TBlendedBitBtn::Down() const {
+  return d->down;
+}
+
 void TBlendedBitBtn::SetShape(Vcl::TShapeType shape) {
-  shape_ = shape;
+  d->shape = shape;
   update();
 }
 
 void TBlendedBitBtn::SetDownColor(TColor color) {
-  downColor_ = color;
-  downFill_ = ColorToQColor(color);
+  d->downColor = color;
+  d->downFill = ColorToQColor(color);
   update();
 }
 
 void TBlendedBitBtn::SetDownFontColor(TColor color) {
-  downFontColor_ = color;
-  downText_ = ColorToQColor(color);
+  d->downFontColor = color;
+  d->downText = ColorToQColor(color);
   update();
 }
 
 void TBlendedBitBtn::SetDisabledColor(TColor color) {
-  disabledColor_ = color;
-  disabledFill_ = ColorToQColor(color);
+  d->disabledColor = color;
+  d->disabledFill = ColorToQColor(color);
   update();
 }
 
 void TBlendedBitBtn::SetDisabledFontColor(TColor color) {
-  disabledFontColor_ = color;
-  disabledText_ = ColorToQColor(color);
+  d->disabledFontColor = color;
+  d->disabledText = ColorToQColor(color);
   update();
 }
 
 void TBlendedBitBtn::SetSpacing(int spacing) {
-  spacing_ = spacing;
-  layoutValid_ = false;
+  d->spacing = spacing;
+  d->layoutValid = false;
   update();
 }
 
 void TBlendedBitBtn::SetLayout(Vcl::TButtonLayout layout) {
-  layout_ = layout;
-  layoutValid_ = false;
+  d->layout = layout;
+  d->layoutValid = false;
   update();
 }
 
 void TBlendedBitBtn::SetCaption(const AnsiString& caption) {
   if (caption == Caption()) return;
-  captionText_ = caption.ToUnicode();
-  staticCaption_.setText(captionText_);
-  layoutValid_ = false;
+  d->captionText = caption.ToUnicode();
+  d->staticCaption.setText(d->captionText);
+  d->layoutValid = false;
   TControl::SetCaption(caption);  // schedules the repaint
 }
 
 void TBlendedBitBtn::EnabledChanged() {
-  if (!Enabled()) down_ = false;
+  if (!Enabled()) d->down = false;
   update();
 }
 
 void TBlendedBitBtn::FontChanged() {
-  layoutValid_ = false;
+  d->layoutValid = false;
   update();
 }
 
 void TBlendedBitBtn::hideEvent(QHideEvent*) {
-  down_ = false;
+  d->down = false;
 }
 
 void TBlendedBitBtn::SetDown(bool down) {
-  if (down == down_) return;
-  down_ = down;
+  if (down == d->down) return;
+  d->down = down;
   update();
 }
 
@@ -139,119 +183,117 @@ void TBlendedBitBtn::MouseDown(QMouseEvent* e) {
 void TBlendedBitBtn::MouseMove(QMouseEvent* e) {
   e->accept();
   // Once the finger has slid off, the tap is cancelled for good.
-  if (down_ && !WithinReach(e->position())) SetDown(false);
+  if (d->down && !WithinReach(e->position())) SetDown(false);
 }
 
 void TBlendedBitBtn::MouseUp(QMouseEvent* e) {
   e->accept();
   if (e->button() != Qt::LeftButton) return;
-  const bool tap = down_ && Enabled() && WithinReach(e->position());
+  const bool tap = d->down && Enabled() && WithinReach(e->position());
   // Released before the handler runs: a handler that aborts or raises must
   // not leave the key drawn down.
   SetDown(false);
   if (tap) Click();
 }
 
-const QColor& TBlendedBitBtn::FontColor() {
-  const TColor color = EffectiveFont().Color();
-  if (color != fontColorKey_) {
-    fontColorKey_ = color;
-    fontText_ = ColorToQColor(color);
+const QColor& TBlendedBitBtnPrivate::FontColor(TColor color) {
+  if (color != fontColorKey) {
+    fontColorKey = color;
+    fontText = ColorToQColor(color);
   }
-  return fontText_;
+  return fontText;
 }
 
-void TBlendedBitBtn::EnsureLayout(const QFont& font) {
-  if (layoutValid_ && layoutSize_ == size() && layoutFont_ == font) return;
-  layoutValid_ = true;
-  layoutSize_ = size();
-  layoutFont_ = font;
-  staticCaption_.prepare(QTransform(), font);
+void TBlendedBitBtnPrivate::EnsureLayout(const QSize& size, const QFont& font) {
+  if (layoutValid && layoutSize == size && layoutFont == font) return;
+  layoutValid = true;
+  layoutSize = size;
+  layoutFont = font;
+  staticCaption.prepare(QTransform(), font);
 
   QSizeF text(0, 0);  // QSizeF() would be -1 x -1
-  if (!captionText_.isEmpty()) {
+  if (!captionText.isEmpty()) {
     const QFontMetricsF metrics(font);
-    text = QSizeF(metrics.horizontalAdvance(captionText_), metrics.height());
+    text = QSizeF(metrics.horizontalAdvance(captionText), metrics.height());
   }
-  const qreal w = width(), h = height();
+  const qreal w = size.width(), h = size.height();
   // Picture and caption form one group, centred; the spacing only separates two things.
-  auto place = [&](const QImage& glyph, QPointF& glyphPos, bool placeText) {
-    const QSizeF g = glyph.isNull() ? QSizeF(0, 0) : QSizeF(glyph.size());
-    const qreal gap = (g.isEmpty() || text.isEmpty()) ? 0 : spacing_;
+  auto place = [&](const QImage& picture, QPointF& picturePos, bool placeText) {
+    const QSizeF g = picture.isNull() ? QSizeF(0, 0) : QSizeF(picture.size());
+    const qreal gap = (g.isEmpty() || text.isEmpty()) ? 0 : spacing;
     QPointF t;
-    switch (layout_) {
+    switch (layout) {
       case Vcl::blGlyphLeft:
       case Vcl::blGlyphRight: {
         const qreal x = (w - (g.width() + gap + text.width())) / 2;
-        const bool glyphFirst = layout_ == Vcl::blGlyphLeft;
-        glyphPos = QPointF(glyphFirst ? x : x + text.width() + gap, (h - g.height()) / 2);
+        const bool glyphFirst = layout == Vcl::blGlyphLeft;
+        picturePos = QPointF(glyphFirst ? x : x + text.width() + gap, (h - g.height()) / 2);
         t = QPointF(glyphFirst ? x + g.width() + gap : x, (h - text.height()) / 2);
         break;
       }
       case Vcl::blGlyphTop:
       case Vcl::blGlyphBottom: {
         const qreal y = (h - (g.height() + gap + text.height())) / 2;
-        const bool glyphFirst = layout_ == Vcl::blGlyphTop;
-        glyphPos = QPointF((w - g.width()) / 2, glyphFirst ? y : y + text.height() + gap);
+        const bool glyphFirst = layout == Vcl::blGlyphTop;
+        picturePos = QPointF((w - g.width()) / 2, glyphFirst ? y : y + text.height() + gap);
         t = QPointF((w - text.width()) / 2, glyphFirst ? y + g.height() + gap : y);
         break;
       }
     }
-    glyphPos = QPointF(std::round(glyphPos.x()), std::round(glyphPos.y()));
-    if (placeText) textPos_ = QPointF(std::round(t.x()), std::round(t.y()));
+    picturePos = QPointF(std::round(picturePos.x()), std::round(picturePos.y()));
+    if (placeText) textPos = QPointF(std::round(t.x()), std::round(t.y()));
   };
-  place(glyphImage_, glyphPos_, true);
-  place(glyphDisabledImage_, glyphDisabledPos_, false);
+  place(glyphImage, glyphPos, true);
+  place(glyphDisabledImage, glyphDisabledPos, false);
 }
 
 void TBlendedBitBtn::Paint(QPainter& painter) {
   const bool enabled = Enabled();
-  const QColor& fill = !enabled ? disabledFill_ : down_ ? downFill_ : fill_;
-  const QColor& ink = !enabled ? disabledText_ : down_ ? downText_ : FontColor();
+  const QColor& fill = !enabled ? d->disabledFill : d->down ? d->downFill : d->fill;
+  const QColor& ink = !enabled ? d->disabledText : d->down ? d->downText : d->FontColor(EffectiveFont().Color());
   const QFont& font = EffectiveFont().ToQFont();
-  EnsureLayout(font);
+  d->EnsureLayout(size(), font);
 
   const qreal ratio = devicePixelRatioF();
-  FaceKey key{size(),
-              ratio,
-              fill.rgba(),
-              ink.rgba(),
-              penColor_.rgba(),
-              shape_,
-              pen_.Style(),
-              pen_.Width(),
-              brush_.Style(),
-              enabled,
-              glyphImage_.cacheKey(),
-              glyphDisabledImage_.cacheKey(),
-              captionText_,
-              font,
-              textPos_,
-              enabled ? glyphPos_ : glyphDisabledPos_};
-  if (!(key == faceKey_) || face_.isNull()) {
-    face_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    face_.setDevicePixelRatio(ratio);
-    face_.fill(Qt::transparent);
-    QPainter facePainter(&face_);
-    PaintFace(facePainter, fill, ink, font);
-    faceKey_ = std::move(key);
+  TBlendedBitBtnPrivate::FaceKey key{size(),
+                                     ratio,
+                                     fill.rgba(),
+                                     ink.rgba(),
+                                     d->penColor.rgba(),
+                                     d->shape,
+                                     d->pen.Style(),
+                                     d->pen.Width(),
+                                     d->brush.Style(),
+                                     enabled,
+                                     d->glyphImage.cacheKey(),
+                                     d->glyphDisabledImage.cacheKey(),
+                                     d->captionText,
+                                     font,
+                                     d->textPos,
+                                     enabled ? d->glyphPos : d->glyphDisabledPos};
+  if (!(key == d->faceKey) || d->face.isNull()) {
+    d->face = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    d->face.setDevicePixelRatio(ratio);
+    d->face.fill(Qt::transparent);
+    QPainter facePainter(&d->face);
+    d->PaintFace(facePainter, rect(), enabled, fill, ink, font);
+    d->faceKey = std::move(key);
   }
-  painter.drawImage(QPointF(0, 0), face_);
+  painter.drawImage(QPointF(0, 0), d->face);
 }
 
-void TBlendedBitBtn::PaintFace(QPainter& painter, const QColor& fill, const QColor& ink, const QFont& font) {
-  const bool enabled = Enabled();
+void TBlendedBitBtnPrivate::PaintFace(QPainter& painter, const QRect& rect, bool enabled, const QColor& fillColor,
+                                      const QColor& ink, const QFont& font) const {
+  DrawShapeFigure(painter, shape, rect, brush.Style() == Vcl::bsClear ? QBrush(Qt::NoBrush) : QBrush(fillColor),
+                  penColor, pen.Style(), pen.Width());
 
-  DrawShapeFigure(painter, shape_, rect(), brush_.Style() == Vcl::bsClear ? QBrush(Qt::NoBrush) : QBrush(fill),
-                  penColor_, pen_.Style(), pen_.Width());
-
-  if (!enabled && !glyphDisabledImage_.isNull())
-    painter.drawImage(glyphDisabledPos_, glyphDisabledImage_);
-  else if (!glyphImage_.isNull())
-    painter.drawImage(glyphPos_, glyphImage_);
-  if (!captionText_.isEmpty()) {
+  if (!enabled && !glyphDisabledImage.isNull())
+    painter.drawImage(glyphDisabledPos, glyphDisabledImage);
+  else if (!glyphImage.isNull())
+    painter.drawImage(glyphPos, glyphImage);
+  if (!captionText.isEmpty()) {
     painter.setFont(font);
     painter.setPen(ink);
-    painter.drawStaticText(textPos_, staticCaption_);
+    painter.drawStaticText(textPos, staticCaption);
   }
 }

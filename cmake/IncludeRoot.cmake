@@ -1,0 +1,40 @@
+# mox_include_root(<target> PREFIX <dir> [HEADERS <header>...])
+#
+# Gives <target> an include root of its own, build/include/<target>, that
+# serves the target's headers as "<dir>/<name>.h" and nothing else: every
+# header of the calling folder (private "*_p.h" ones excepted), or exactly
+# HEADERS. A target sees another's headers only by linking it, so an include
+# the layering does not allow fails to compile. The headers are linked, not
+# copied: an edit is seen at once. Installed, the headers sit under one root.
+function(mox_include_root target)
+  cmake_parse_arguments(R "" "PREFIX" "HEADERS" ${ARGN})
+  if(NOT R_PREFIX)
+    message(FATAL_ERROR "mox_include_root(${target}): PREFIX is required")
+  endif()
+  if(R_HEADERS)
+    list(TRANSFORM R_HEADERS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  else()
+    file(GLOB R_HEADERS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    list(FILTER R_HEADERS EXCLUDE REGEX "_p\\.h$")
+  endif()
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root}/${R_PREFIX})
+  foreach(header IN LISTS R_HEADERS)
+    if(NOT EXISTS ${header})
+      message(FATAL_ERROR "mox_include_root(${target}): no header ${header}")
+    endif()
+    get_filename_component(name ${header} NAME)
+    file(CREATE_LINK ${header} ${root}/${R_PREFIX}/${name} SYMBOLIC)
+  endforeach()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    set(scope INTERFACE)
+  else()
+    set(scope PUBLIC)
+  endif()
+  target_include_directories(${target} ${scope}
+    $<BUILD_INTERFACE:${root}> $<INSTALL_INTERFACE:${MOX_INSTALL_INCLUDEDIR}>)
+  # For the install rules and the boundary check.
+  set_target_properties(${target} PROPERTIES MOX_PUBLIC_HEADERS "${R_HEADERS}" MOX_HEADER_PREFIX ${R_PREFIX})
+endfunction()

@@ -84,31 +84,71 @@ std::vector<std::string> CardInputs(std::size_t count) {
       out.push_back(s);
     }
   }
+  Shuffle(out, 629898);
   return out;
+}
+
+namespace {
+using Make = std::string (*)(std::mt19937_64&);
+
+std::string Cpf(std::mt19937_64& rng) {
+  const std::string b = RandomDigits(rng, 9);
+  return b + Mod11Digits(b);
+}
+
+std::string Cnpj(std::mt19937_64& rng) {
+  const std::string b = RandomDigits(rng, 8) + "0001";
+  return b + Mod11Digits(b);
+}
+
+// One kind's set out of 100 classes per hundred inputs: half valid, 40 a
+// wrong check digit, 4 one repeated digit, 3 another length, 3 punctuated.
+std::vector<std::string> OneKind(std::size_t count, unsigned long long seed, Make make, std::size_t length,
+                                 const std::size_t (&otherLengths)[2]) {
+  std::mt19937_64 rng(seed);
+  std::vector<std::string> out;
+  out.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t kind = i % 100;
+    if (kind < 50) {
+      out.push_back(make(rng));
+    } else if (kind < 90) {
+      out.push_back(WrongLast(rng, make(rng)));
+    } else if (kind < 94) {
+      out.push_back(std::string(length, char('0' + (i / 100) % 10)));
+    } else if (kind < 97) {
+      out.push_back(RandomDigits(rng, otherLengths[i % 2]));
+    } else {
+      out.push_back(Punctuated(make(rng)));
+    }
+  }
+  Shuffle(out, seed + 1);
+  return out;
+}
+}  // namespace
+
+std::vector<std::string> CpfInputs(std::size_t count) {
+  return OneKind(count, 52998224725, Cpf, 11, {10, 12});
+}
+
+std::vector<std::string> CnpjInputs(std::size_t count) {
+  return OneKind(count, 11444777000161, Cnpj, 14, {13, 15});
 }
 
 std::vector<std::string> CpfCnpjInputs(std::size_t count) {
   std::mt19937_64 rng(11444777);
   std::vector<std::string> out;
   out.reserve(count);
-  auto cpf = [&] {
-    const std::string b = RandomDigits(rng, 9);
-    return b + Mod11Digits(b);
-  };
-  auto cnpj = [&] {
-    const std::string b = RandomDigits(rng, 8) + "0001";
-    return b + Mod11Digits(b);
-  };
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t kind = i % 100;
     if (kind < 25) {
-      out.push_back(cpf());
+      out.push_back(Cpf(rng));
     } else if (kind < 50) {
-      out.push_back(cnpj());
+      out.push_back(Cnpj(rng));
     } else if (kind < 70) {
-      out.push_back(WrongLast(rng, cpf()));
+      out.push_back(WrongLast(rng, Cpf(rng)));
     } else if (kind < 90) {
-      out.push_back(WrongLast(rng, cnpj()));
+      out.push_back(WrongLast(rng, Cnpj(rng)));
     } else if (kind < 94) {
       // All twenty single-digit texts appear; both lengths.
       out.push_back(std::string(kind % 2 ? 14 : 11, char('0' + (i / 100) % 10)));
@@ -116,9 +156,10 @@ std::vector<std::string> CpfCnpjInputs(std::size_t count) {
       const std::size_t lengths[] = {10, 12, 13, 15};
       out.push_back(RandomDigits(rng, lengths[i % 4]));
     } else {
-      out.push_back(Punctuated(kind % 2 ? cpf() : cnpj()));
+      out.push_back(Punctuated(kind % 2 ? Cpf(rng) : Cnpj(rng)));
     }
   }
+  Shuffle(out, 11444778);
   return out;
 }
 
@@ -149,7 +190,18 @@ std::vector<std::string> LetteredCnpjInputs(std::size_t count) {
       out.push_back(s);
     }
   }
+  Shuffle(out, 1723);
   return out;
+}
+
+void Shuffle(std::vector<std::string>& texts, unsigned long long seed) {
+  std::mt19937_64 rng(seed);
+  for (std::size_t i = texts.size(); i > 1; --i) std::swap(texts[i - 1], texts[rng() % i]);
+  // Copied, so that the texts' storage follows the new order as it does for
+  // texts read from a file; swapped in place, every 16-character text would
+  // sit far from its neighbours and each check would wait on memory.
+  std::vector<std::string> laidOut(texts.begin(), texts.end());
+  texts.swap(laidOut);
 }
 
 }  // namespace bench

@@ -6,8 +6,10 @@
 
 // The inputs every checker in the comparison sees: fixed seeds, so the C++
 // benchmarks, the input files for the peers and every rerun hold the same
-// texts. Half of each set passes the module's rule; the other half is spread
-// over the ways a text fails it, including those where a peer's rule differs.
+// texts in the same order. Half of each set passes the module's rule; the
+// other half is spread over the ways a text fails it, including those where a
+// peer's rule differs. Each set is shuffled with its own fixed seed, so the
+// classes follow no pattern a branch predictor could learn.
 namespace bench {
 
 inline constexpr std::size_t kInputCount = 100000;
@@ -17,8 +19,13 @@ inline constexpr std::size_t kInputCount = 100000;
 // and a letter in place of a digit.
 std::vector<std::string> CardInputs(std::size_t count = kInputCount);
 
-// CPF and CNPJ texts: valid ones of each, a wrong check digit, one repeated
-// digit, other lengths, and valid digits written with the usual punctuation.
+// CPF texts: valid ones, a wrong check digit, the ten texts of one repeated
+// digit, 10 or 12 digits, and valid digits written with the usual punctuation.
+std::vector<std::string> CpfInputs(std::size_t count = kInputCount);
+// CNPJ texts, the same classes with 13 or 15 digits for the other lengths.
+std::vector<std::string> CnpjInputs(std::size_t count = kInputCount);
+// Both mixed: valid ones of each, a wrong check digit, all twenty texts of
+// one repeated digit, other lengths, and valid numbers written with punctuation.
 std::vector<std::string> CpfCnpjInputs(std::size_t count = kInputCount);
 
 // CNPJs with letters: half valid, with letters anywhere in the first twelve;
@@ -33,5 +40,9 @@ char LuhnDigit(const std::string& digits);
 // The two modulus-11 check digits of a CPF body (9 digits) or CNPJ body (12
 // digits or upper-case letters, each counting as its code less 48).
 std::string Mod11Digits(const std::string& body);
+
+// Fisher-Yates with the seed's own generator, spelt out so that every
+// standard library gives the same order.
+void Shuffle(std::vector<std::string>& texts, unsigned long long seed);
 
 }  // namespace bench

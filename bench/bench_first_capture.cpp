@@ -1,5 +1,6 @@
 // Runs the first-capture probes in fresh processes, alternating baseline and
-// package so drift on the machine touches both alike, and compares medians.
+// package so drift on the machine touches both alike. The ratio is the
+// median of each pair's ratio (package over the baseline run just before it).
 //   bench_first_capture [RUNS]   (default 31)
 #include <spawn.h>
 #include <sys/wait.h>
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const std::string baseline = SiblingPath("first_capture_baseline");
   const std::string module = SiblingPath("first_capture_module");
-  std::vector<double> base, mod;
+  std::vector<double> base, mod, ratios;
   // One unmeasured run of each warms the page cache and the font cache.
   for (int i = -1; i < runs; ++i) {
     const auto b = RunProbe(baseline);
@@ -74,19 +75,21 @@ int main(int argc, char** argv) {
     if (i < 0) continue;
     base.push_back(*b / 1e6);
     mod.push_back(*m / 1e6);
+    ratios.push_back(*m / *b);
   }
-  const double mb = Median(base), mm = Median(mod);
+  const double mb = Median(base), mm = Median(mod), ratio = Median(ratios);
   std::printf("first capture, fresh process each, %d runs, median (min .. max):\n", runs);
   std::printf("  baseline: 57 plain Qt widgets, created and shown   %7.2f ms (%.2f .. %.2f)\n", mb,
               *std::min_element(base.begin(), base.end()), *std::max_element(base.begin(), base.end()));
   std::printf("  package: dlopen to form exposed and painted        %7.2f ms (%.2f .. %.2f)\n", mm,
               *std::min_element(mod.begin(), mod.end()), *std::max_element(mod.begin(), mod.end()));
-  std::printf("  ratio                                              %7.2fx (goal <= 1.3x)\n", mm / mb);
+  std::printf("  ratio, median of the %d pairs' ratios                %6.2fx (%.2f .. %.2f; goal <= 1.10x)\n", runs,
+              ratio, *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
   // bench/run collects the figures for its table.
   if (const char* figures = std::getenv("MOX_FIGURES_FILE")) {
     if (FILE* f = std::fopen(figures, "a")) {
       std::fprintf(f, "first_capture_baseline_ms|%.2f\nfirst_capture_ms|%.2f\nfirst_capture_ratio|%.2f\n", mb, mm,
-                   mm / mb);
+                   ratio);
       std::fclose(f);
     }
   }

@@ -1,5 +1,5 @@
 // Writes the comparison's inputs, one text per line, for the peers to read.
-//   bench_inputs DIR   (writes DIR/card.txt and DIR/cpfcnpj.txt)
+//   bench_inputs DIR   (writes DIR/card.txt, cpf.txt, cnpj.txt, cpfcnpj.txt and cnpj-lettered.txt)
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -21,7 +21,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = argv[1];
-  if (!Write(dir + "/card.txt", bench::CardInputs()) || !Write(dir + "/cpfcnpj.txt", bench::CpfCnpjInputs())) {
+  if (!Write(dir + "/card.txt", bench::CardInputs()) || !Write(dir + "/cpf.txt", bench::CpfInputs()) ||
+      !Write(dir + "/cnpj.txt", bench::CnpjInputs()) || !Write(dir + "/cpfcnpj.txt", bench::CpfCnpjInputs()) ||
+      !Write(dir + "/cnpj-lettered.txt", bench::LetteredCnpjInputs())) {
     std::fprintf(stderr, "bench_inputs: cannot write to %s\n", dir.c_str());
     return 1;
   }

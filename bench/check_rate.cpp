@@ -1,10 +1,12 @@
 // Our side of bench/compare_validators: reads one input per line, writes one
-// verdict per line (1 or 0) and reports validations per second, timed as the
-// peers are timed: the median of several passes over the texts in memory.
-//   check_rate card|cpfcnpj INPUTS VERDICTS
-#include <algorithm>
+// verdict per line (1 or 0) and prints the seconds of each pass over the
+// texts in memory, timed as the peers time theirs.
+//   check_rate card|rule INPUTS VERDICTS PASSES
+// card: the loyalty card rule. rule: the CPF/CNPJ rule with the host's
+// CPFOk and CGCOk, called as the form calls them.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -15,24 +17,25 @@
 #include "validation/RuvoCard.h"
 
 namespace {
-constexpr int kPasses = 7;
-
+// Kept out of line so that bench/instructions can count this loop alone.
 template <typename Text, typename Check>
-double MedianRate(const std::vector<Text>& inputs, std::vector<char>& verdicts, Check check) {
+[[gnu::noinline]] std::vector<double> PassSeconds(const std::vector<Text>& inputs, std::vector<char>& verdicts,
+                                                  int passes, Check check) {
   std::vector<double> seconds;
-  for (int pass = 0; pass < kPasses; ++pass) {
+  for (int pass = 0; pass < passes; ++pass) {
     const auto start = std::chrono::steady_clock::now();
     for (size_t i = 0; i < inputs.size(); ++i) verdicts[i] = check(inputs[i]);
     seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  std::sort(seconds.begin(), seconds.end());
-  return double(inputs.size()) / seconds[kPasses / 2];
+  return seconds;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4 || (std::string_view(argv[1]) != "card" && std::string_view(argv[1]) != "cpfcnpj")) {
-    std::fprintf(stderr, "usage: check_rate card|cpfcnpj INPUTS VERDICTS\n");
+  const std::string_view checker = argc == 5 ? argv[1] : "";
+  const int passes = argc == 5 ? std::atoi(argv[4]) : 0;
+  if ((checker != "card" && checker != "rule") || passes < 1) {
+    std::fprintf(stderr, "usage: check_rate card|rule INPUTS VERDICTS PASSES\n");
     return 2;
   }
   std::ifstream in(argv[2]);
@@ -43,16 +46,18 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<char> verdicts(inputs.size());
-  double rate = 0;
-  if (std::string_view(argv[1]) == "card") {
-    rate = MedianRate(inputs, verdicts, [](const std::string& s) { return validation::IsRuvoCardNumber(s); });
+  std::vector<double> seconds;
+  if (checker == "card") {
+    seconds =
+        PassSeconds(inputs, verdicts, passes, [](const std::string& s) { return validation::IsRuvoCardNumber(s); });
   } else {
     // The form holds its entry text as the host's AnsiString and hands it on as such.
     const std::vector<AnsiString> texts(inputs.begin(), inputs.end());
-    rate = MedianRate(texts, verdicts, [](const AnsiString& s) { return validation::IsCpfOrCnpj(s, CPFOk, CGCOk); });
+    seconds = PassSeconds(texts, verdicts, passes,
+                          [](const AnsiString& s) { return validation::IsCpfOrCnpj(s, CPFOk, CGCOk); });
   }
   std::ofstream out(argv[3]);
   for (char v : verdicts) out << (v ? "1\n" : "0\n");
-  std::printf("%.0f\n", rate);
+  for (double s : seconds) std::printf("%.9f\n", s);
   return out ? 0 : 1;
 }

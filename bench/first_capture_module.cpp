@@ -15,38 +15,19 @@
 #include <vector>
 
 #include "ExposeProbe.h"
-#include "rtl/AnsiString.h"
+#include "FormCaptureHost.h"
 #include "rtl/Exception.h"
-#include "rtl/Variant.h"
 #include "vcl/TForm.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
-using CriaDadosRuvoFn = void (*)(const Variant*, int, AnsiString&);
-
-std::string PackagePath(const char* argv0) {
-  std::string exe = argv0;
-  const auto slash = exe.rfind('/');
-  return (slash == std::string::npos ? std::string(".") : exe.substr(0, slash)) + "/../lib/pkg_mox04526/plugins/Pkg_Mox04526.so";
-}
-
-// The list a till passes for a capture on the form: title, no TEF, PIN pad off.
-std::vector<Variant> FormCaptureParams() {
-  std::vector<Variant> p(17);
-  p[0] = Variant(AnsiString("Identifica\xE7\xE3o do cliente"));
-  p[7] = Variant(AnsiString("N"));
-  for (int i = 8; i <= 10; ++i) p[static_cast<size_t>(i)] = Variant(int32_t{0});
-  p[11] = Variant(AnsiString("F"));
-  for (int i = 12; i <= 16; ++i) p[static_cast<size_t>(i)] = Variant(AnsiString());
-  return p;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
-  const std::string path = argc > 1 ? argv[1] : PackagePath(argv[0]);
-  const std::vector<Variant> params = FormCaptureParams();
+  const std::string path = argc > 1 ? argv[1] : bench::PackagePath(argv[0]);
+  const std::vector<Variant> params = bench::FormCaptureParams();
 
   Clock::time_point painted{};
   ExposeProbe probe([&](QWindow* window) {
@@ -64,7 +45,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "first_capture_module: dlopen: %s\n", dlerror());
     return 1;
   }
-  auto cria = reinterpret_cast<CriaDadosRuvoFn>(dlsym(package, "CriaDadosRuvo"));
+  auto cria = reinterpret_cast<bench::CriaDadosRuvoFn>(dlsym(package, "CriaDadosRuvo"));
   if (!cria) {
     std::fprintf(stderr, "first_capture_module: CriaDadosRuvo not found in %s\n", path.c_str());
     return 1;

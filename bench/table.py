@@ -1,9 +1,15 @@
-"""Prints bench/run's table of figures (Markdown) from what the runs left.
+"""Prints bench/run's table of figures (Markdown) and the short summary from
+what one run left.
 
 usage: table.py FIGURES LATER_JSON CHECKS_JSON
+
+Each row: the figure, its goal, ours, the baseline or best peer it is set
+against, the ratio, and the one-minute load average when its section ended.
 """
 import json
 import sys
+
+CPF_PEERS = ("cpf-cnpj-validator", "brazilian-utils")
 
 
 def medians(path):
@@ -25,45 +31,93 @@ def main():
             fig[name] = float(value)
     later = medians(later_path)
     checks = medians(checks_path)
+    rows = []
+
+    def row(name, goal, ours, other, ratio, section):
+        load = fig.get(f"load_{section}")
+        rows.append((name, goal, ours, other, ratio, "" if load is None else f"{load:.1f}"))
 
     def us(name):
-        b = later[name]
-        assert b["time_unit"] == "us"
-        return b["real_time"]
+        assert later[name]["time_unit"] == "us"
+        return later[name]["real_time"]
 
-    per_key = later["BM_KeystrokeToEntryLine"]["per_keystroke"] * 1e6
-    per_key_painted = later["BM_KeystrokeToPaintedEntryLine"]["per_keystroke"] * 1e6
-    rows = [
-        ("First capture: dlopen to form exposed and painted (median, fresh processes)",
-         f"{fig['first_capture_ms']:.1f} ms", ""),
-        ("Baseline: 57 plain Qt widgets, same geometry, created and shown",
-         f"{fig['first_capture_baseline_ms']:.1f} ms", ""),
-        ("First capture / baseline", f"{fig['first_capture_ratio']:.2f}x", "<= 1.3x"),
-        ("Later capture: reset + show to exposed and painted (median)", f"{us('BM_ResetAndShow'):.0f} us", "< 1000 us"),
-        ("  of which the reset (InicializaForm) alone", f"{us('BM_ResetOnly'):.1f} us", ""),
-        ("Keystroke: QKeyEvent to updated entry line (median)", f"{per_key:.2f} us", "< 50 us"),
-        ("Keystroke: QKeyEvent to entry line repainted (median)", f"{per_key_painted:.1f} us", ""),
-        ("Card core, 100 000 inputs (Google Benchmark)",
-         f"{checks['BM_RuvoCardCore']['items_per_second'] / 1e6:.1f} M/s", ""),
-        ("CPF/CNPJ core with the host's checks, 100 000 inputs (Google Benchmark)",
-         f"{checks['BM_CpfOrCnpjCore']['items_per_second'] / 1e6:.1f} M/s", ""),
-    ]
-    for kind, label, peers in (("card", "Card", ("python-stdnum", "fast-luhn")),
-                               ("cpfcnpj", "CPF/CNPJ", ("python-stdnum", "cpf-cnpj-validator", "brazilian-utils"))):
-        rows.append((f"{label} core, compare_validators", f"{fig[kind + '_ours_rate'] / 1e6:.1f} M/s", ""))
-        for p in peers:
-            rows.append((f"  {p}: rate, and ours as a multiple of it",
-                         f"{fig[f'{kind}_{p}_rate'] / 1e6:.2f} M/s, {fig[f'{kind}_{p}_ratio']:.1f}x", ""))
-    rows += [
-        ("Peak RSS: bare Qt program showing one dialog", f"{fig['rss_bare_mib']:.1f} MiB", ""),
-        ("Peak RSS: till, 1 capture", f"{fig['rss_till_1_mib']:.1f} MiB", ""),
-        ("Peak RSS: till, 10 000 captures in one process", f"{fig['rss_till_many_mib']:.1f} MiB", ""),
-        ("  difference, 10 000 captures against 1", f"{fig['rss_growth_kib']:+.0f} KiB", "no growth"),
-    ]
-    print("| Figure | Measured | Goal |")
-    print("|---|---:|---|")
-    for name, value, goal in rows:
-        print(f"| {name.replace('  ', '&nbsp;&nbsp;')} | {value} | {goal} |")
+    def mps(value):
+        return f"{value / 1e6:.1f} M/s"
+
+    row("First capture: dlopen to form exposed and painted, against 57 plain Qt widgets created and shown "
+        "(medians; ratio: median of per-pair ratios)", "<= 1.10x", f"{fig['first_capture_ms']:.1f} ms",
+        f"{fig['first_capture_baseline_ms']:.1f} ms", f"{fig['first_capture_ratio']:.2f}x", "first_capture")
+    row("Later capture: reset + show to exposed and painted (median)", "< 1000 us", f"{us('BM_ResetAndShow'):.0f} us",
+        "", "", "later")
+    row("  of which the reset (InicializaForm) alone", "", f"{us('BM_ResetOnly'):.1f} us", "", "", "later")
+    row("Keystroke: QKeyEvent to updated entry line (median)", "< 50 us",
+        f"{later['BM_KeystrokeToEntryLine']['per_keystroke'] * 1e6:.2f} us", "", "", "later")
+    row("Keystroke: QKeyEvent to entry line repainted (median)", "",
+        f"{later['BM_KeystrokeToPaintedEntryLine']['per_keystroke'] * 1e6:.1f} us", "", "", "later")
+    if "keystroke_pixels_ratio" in fig:
+        row("Keystroke to pixels on Xvfb: XTest key to XDamage report, against a plain Qt window with one label "
+            "(medians; one frame is 16 667 us)", "<= 1.2x", f"{fig['keystroke_pixels_form_us']:.0f} us",
+            f"{fig['keystroke_pixels_baseline_us']:.0f} us", f"{fig['keystroke_pixels_ratio']:.2f}x",
+            "keystroke_pixels")
+    else:
+        row("Keystroke to pixels on Xvfb", "<= 1.2x", "not measured", "", "", "keystroke_pixels")
+
+    def against(kind, peers):
+        best = max(peers, key=lambda p: fig[f"{kind}_{p}_best"])
+        return best, fig[f"{kind}_{best}_best"], fig[f"{kind}_{best}_ratio"]
+
+    checks_rows = (
+        ("card", "Card rule, 100 000 shuffled card texts, against fast-luhn", ("fast-luhn",), ">= 12x"),
+        ("cpf", "CPF/CNPJ rule with the host's CPFOk, CGCOk, 100 000 shuffled CPF texts, against the fastest "
+                "peer's CPF check", CPF_PEERS, ">= 7x"),
+        ("cnpj", "The same rule, 100 000 shuffled CNPJ texts, against the fastest peer's CNPJ check", CPF_PEERS,
+         ">= 30x"),
+        ("cpfcnpj", "The same rule, 100 000 shuffled CPF and CNPJ texts, against the fastest peer's cpf || cnpj",
+         CPF_PEERS, ""),
+    )
+    for kind, label, peers, goal in checks_rows:
+        best, rate, ratio = against(kind, peers)
+        ours = "card" if kind == "card" else "rule"
+        row(f"{label} (ours: median pass; {best}: best pass)", goal, mps(fig[f"{kind}_{ours}_median"]),
+            f"{mps(rate)} ({best})", f"{ratio:.1f}x", "compare")
+        if f"{kind}_ceiling_median" in fig:
+            row("  ceiling: the same rule with no host calls", "", mps(fig[f"{kind}_ceiling_median"]),
+                f"{mps(rate)} ({best})", f"{fig[f'{kind}_ceiling_median'] / rate:.1f}x", "compare")
+    row("  python-stdnum on the same lists (best pass): card, CPF, CNPJ, mixed", "",
+        ", ".join(f"{fig[f'{k}_python-stdnum_ratio']:.0f}x" for k in ("card", "cpf", "cnpj", "cpfcnpj")), "", "",
+        "compare")
+    if "instr_card" in fig:
+        row("Instructions and mispredicted branches per check (callgrind): card, CPF, CNPJ, mixed", "",
+            ", ".join(f"{fig[f'instr_{k}']:.0f} / {fig[f'mispredict_{k}']:.2f}" for k in ("card", "cpf", "cnpj",
+                                                                                          "cpfcnpj")),
+            "", "", "compare")
+    row("Card rule, Google Benchmark, the same card texts", "",
+        mps(checks["BM_RuvoCardCore"]["items_per_second"]), "", "", "checks")
+    row("CPF/CNPJ rule with the host's checks, Google Benchmark, the same mixed texts", "",
+        mps(checks["BM_CpfOrCnpjCore"]["items_per_second"]), "", "", "checks")
+    row("Peak RSS: till, 1 capture, against a bare Qt program showing one dialog", "",
+        f"{fig['rss_till_1_mib']:.1f} MiB", f"{fig['rss_bare_mib']:.1f} MiB", "", "memory")
+    row("Peak RSS: till, 10 000 captures in one process, against 1 capture", "no growth",
+        f"{fig['rss_till_many_mib']:.1f} MiB", f"{fig['rss_till_1_mib']:.1f} MiB",
+        f"{fig['rss_growth_kib']:+.0f} KiB", "memory")
+
+    print("| Figure | Goal | Ours | Baseline or best peer | Ratio | Load |")
+    print("|---|---|---:|---:|---:|---:|")
+    for name, *cells in rows:
+        print(f"| {name.replace('  ', '&nbsp;&nbsp;')} | " + " | ".join(cells) + " |")
+
+    # The README's short summary, from the same figures.
+    card = against("card", ("fast-luhn",))
+    cpf = against("cpf", CPF_PEERS)
+    cnpj = against("cnpj", CPF_PEERS)
+    print()
+    print(f"Summary: first capture {fig['first_capture_ratio']:.2f}x plain Qt ({fig['first_capture_ms']:.1f} ms); "
+          f"later capture {us('BM_ResetAndShow'):.0f} us; ", end="")
+    if "keystroke_pixels_ratio" in fig:
+        print(f"keystroke to pixels {fig['keystroke_pixels_form_us'] / 1000:.2f} ms, "
+              f"{fig['keystroke_pixels_ratio']:.2f}x plain Qt; ", end="")
+    print(f"checks {card[2]:.1f}x {card[0]} (card), {cpf[2]:.1f}x {cpf[0]} (CPF), {cnpj[2]:.1f}x {cnpj[0]} (CNPJ); "
+          f"memory {fig['rss_growth_kib']:+.0f} KiB over 10 000 captures.")
 
 
 if __name__ == "__main__":

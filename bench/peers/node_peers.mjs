@@ -1,29 +1,40 @@
-// The npm peers on the comparison's inputs, timed as check_rate is.
-//   node node_peers.mjs fast-luhn|cpf-cnpj-validator|brazilian-utils INPUTS VERDICTS
+// The npm peers on the comparison's inputs, timed as check_rate is: prints
+// the seconds of each pass over the texts in memory.
+//   node node_peers.mjs fast-luhn|cpf-cnpj-validator|brazilian-utils card|cpf|cnpj|cpfcnpj INPUTS VERDICTS PASSES
 // Resolves the packages from the folder MOX_PEERS_DIR names (see compare_validators).
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 
-const PASSES = 7;
-const [peer, inputsPath, verdictsPath] = process.argv.slice(2);
+const [peer, kind, inputsPath, verdictsPath, passesText] = process.argv.slice(2);
+const passes = Number(passesText);
 const require = createRequire(join(process.env.MOX_PEERS_DIR, 'package.json'));
 
+// Each peer's own check for the kind: its CPF check on CPFs, its CNPJ check
+// on CNPJs, and the two one after the other on the mixed list.
 function load(name) {
+  let cpf, cnpj;
   switch (name) {
     case 'fast-luhn':
-      return require('fast-luhn');
+      if (kind === 'card') return require('fast-luhn');
+      break;
     case 'cpf-cnpj-validator': {
-      const { cpf, cnpj } = require('cpf-cnpj-validator');
-      return (s) => cpf.isValid(s) || cnpj.isValid(s);
+      const v = require('cpf-cnpj-validator');
+      cpf = (s) => v.cpf.isValid(s);
+      cnpj = (s) => v.cnpj.isValid(s);
+      break;
     }
     case 'brazilian-utils': {
-      const { isValidCPF, isValidCNPJ } = require('@brazilian-utils/brazilian-utils');
-      return (s) => isValidCPF(s) || isValidCNPJ(s);
+      const v = require('@brazilian-utils/brazilian-utils');
+      cpf = v.isValidCPF;
+      cnpj = v.isValidCNPJ;
+      break;
     }
-    default:
-      throw new Error(`unknown peer ${name}`);
   }
+  if (cpf && kind === 'cpf') return cpf;
+  if (cnpj && kind === 'cnpj') return cnpj;
+  if (cpf && kind === 'cpfcnpj') return (s) => cpf(s) || cnpj(s);
+  throw new Error(`no check of ${name} for ${kind}`);
 }
 
 const check = load(peer);
@@ -31,11 +42,10 @@ const inputs = readFileSync(inputsPath, 'ascii').split('\n');
 if (inputs[inputs.length - 1] === '') inputs.pop();
 const verdicts = new Array(inputs.length);
 const times = [];
-for (let pass = 0; pass < PASSES; ++pass) {
+for (let pass = 0; pass < passes; ++pass) {
   const start = process.hrtime.bigint();
   for (let i = 0; i < inputs.length; ++i) verdicts[i] = check(inputs[i]);
   times.push(Number(process.hrtime.bigint() - start) / 1e9);
 }
-times.sort((a, b) => a - b);
 writeFileSync(verdictsPath, verdicts.map((v) => (v ? '1\n' : '0\n')).join(''));
-console.log(Math.round(inputs.length / times[Math.floor(PASSES / 2)]));
+console.log(times.map((t) => t.toFixed(9)).join('\n'));

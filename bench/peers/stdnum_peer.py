@@ -1,6 +1,7 @@
 """python-stdnum's checks on the comparison's inputs, timed as check_rate is.
 
-usage: stdnum_peer.py card|cpfcnpj INPUTS VERDICTS  (prints validations per second)
+usage: stdnum_peer.py card|cpf|cnpj|cpfcnpj INPUTS VERDICTS PASSES
+(prints the seconds of each pass over the texts in memory)
 """
 import sys
 import time
@@ -8,27 +9,27 @@ import time
 from stdnum import luhn
 from stdnum.br import cnpj, cpf
 
-PASSES = 7
-
 
 def cpf_or_cnpj(text):
     return cpf.is_valid(text) or cnpj.is_valid(text)
 
 
+CHECKS = {"card": luhn.is_valid, "cpf": cpf.is_valid, "cnpj": cnpj.is_valid, "cpfcnpj": cpf_or_cnpj}
+
+
 def main():
-    kind, inputs_path, verdicts_path = sys.argv[1:4]
-    check = luhn.is_valid if kind == "card" else cpf_or_cnpj
+    kind, inputs_path, verdicts_path, passes = sys.argv[1:5]
+    check = CHECKS[kind]
     with open(inputs_path, encoding="ascii") as f:
         inputs = f.read().splitlines()
     times = []
-    for _ in range(PASSES):
+    for _ in range(int(passes)):
         start = time.perf_counter()
         verdicts = [check(s) for s in inputs]
         times.append(time.perf_counter() - start)
-    times.sort()
     with open(verdicts_path, "w", encoding="ascii") as f:
         f.writelines("1\n" if v else "0\n" for v in verdicts)
-    print(round(len(inputs) / times[PASSES // 2]))
+    print("\n".join(f"{t:.9f}" for t in times))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rtl/AnsiString.h"
+#include "rtl/Variant.h"
+
+// What the bench's hosts share with a till: where the package sits beside
+// them, and the parameter list for a capture on the form.
+namespace bench {
+
+using CriaDadosRuvoFn = void (*)(const Variant*, int, AnsiString&);
+
+inline std::string PackagePath(const char* argv0) {
+  std::string exe = argv0;
+  const auto slash = exe.rfind('/');
+  return (slash == std::string::npos ? std::string(".") : exe.substr(0, slash)) +
+         "/../lib/pkg_mox04526/plugins/Pkg_Mox04526.so";
+}
+
+// Title, no TEF, PIN pad off.
+inline std::vector<Variant> FormCaptureParams() {
+  std::vector<Variant> p(17);
+  p[0] = Variant(AnsiString("Identifica\xE7\xE3o do cliente"));
+  p[7] = Variant(AnsiString("N"));
+  for (int i = 8; i <= 10; ++i) p[static_cast<size_t>(i)] = Variant(int32_t{0});
+  p[11] = Variant(AnsiString("F"));
+  for (int i = 12; i <= 16; ++i) p[static_cast<size_t>(i)] = Variant(AnsiString());
+  return p;
+}
+
+}  // namespace bench

@@ -1,0 +1,42 @@
+// The form's side of the keystroke measurement: a host that loads the
+// capture package and shows the form as a till does, and prints the form's
+// X window id once the form is exposed and painted. Esc closes the form and
+// ends the program.
+#include <dlfcn.h>
+
+#include <QApplication>
+#include <QWindow>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ExposeProbe.h"
+#include "FormCaptureHost.h"
+#include "rtl/Exception.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  bool told = false;
+  ExposeProbe probe([&](QWindow* w) {
+    if (told) return;
+    told = true;
+    std::printf("%llu\n", static_cast<unsigned long long>(w->winId()));
+    std::fflush(stdout);
+  });
+  void* package = dlopen(bench::PackagePath(argv[0]).c_str(), RTLD_NOW | RTLD_LOCAL);
+  auto cria = package ? reinterpret_cast<bench::CriaDadosRuvoFn>(dlsym(package, "CriaDadosRuvo")) : nullptr;
+  if (!cria) {
+    std::fprintf(stderr, "keystroke_form: %s\n", dlerror());
+    return 1;
+  }
+  const std::vector<Variant> params = bench::FormCaptureParams();
+  AnsiString retorno;
+  try {
+    cria(params.data(), static_cast<int>(params.size()) - 1, retorno);
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "keystroke_form: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

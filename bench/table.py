@@ -74,6 +74,8 @@ def main():
          ">= 30x"),
         ("cpfcnpj", "The same rule, 100 000 shuffled CPF and CNPJ texts, against the fastest peer's cpf || cnpj",
          CPF_PEERS, ""),
+        ("cnpj-lettered", "The same rule, 100 000 shuffled CNPJs with letters, against the one peer that knows them",
+         ("cpf-cnpj-validator",), ""),
     )
     for kind, label, peers, goal in checks_rows:
         best, rate, ratio = against(kind, peers)
@@ -87,9 +89,9 @@ def main():
         ", ".join(f"{fig[f'{k}_python-stdnum_ratio']:.0f}x" for k in ("card", "cpf", "cnpj", "cpfcnpj")), "", "",
         "compare")
     if "instr_card" in fig:
-        row("Instructions and mispredicted branches per check (callgrind): card, CPF, CNPJ, mixed", "",
-            ", ".join(f"{fig[f'instr_{k}']:.0f} / {fig[f'mispredict_{k}']:.2f}" for k in ("card", "cpf", "cnpj",
-                                                                                          "cpfcnpj")),
+        row("Instructions and mispredicted branches per check (callgrind): card, CPF, CNPJ, mixed, lettered", "",
+            ", ".join(f"{fig[f'instr_{k}']:.0f} / {fig[f'mispredict_{k}']:.2f}"
+                      for k in ("card", "cpf", "cnpj", "cpfcnpj", "cnpj-lettered")),
             "", "", "compare")
     row("Card rule, Google Benchmark, the same card texts", "",
         mps(checks["BM_RuvoCardCore"]["items_per_second"]), "", "", "checks")

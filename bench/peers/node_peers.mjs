@@ -1,6 +1,6 @@
 // The npm peers on the comparison's inputs, timed as check_rate is: prints
 // the seconds of each pass over the texts in memory.
-//   node node_peers.mjs fast-luhn|cpf-cnpj-validator|brazilian-utils card|cpf|cnpj|cpfcnpj INPUTS VERDICTS PASSES
+//   node node_peers.mjs fast-luhn|cpf-cnpj-validator|brazilian-utils card|cpf|cnpj|cpfcnpj|cnpj-lettered INPUTS VERDICTS PASSES
 // Resolves the packages from the folder MOX_PEERS_DIR names (see compare_validators).
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -32,7 +32,7 @@ function load(name) {
     }
   }
   if (cpf && kind === 'cpf') return cpf;
-  if (cnpj && kind === 'cnpj') return cnpj;
+  if (cnpj && (kind === 'cnpj' || kind === 'cnpj-lettered')) return cnpj;
   if (cpf && kind === 'cpfcnpj') return (s) => cpf(s) || cnpj(s);
   throw new Error(`no check of ${name} for ${kind}`);
 }

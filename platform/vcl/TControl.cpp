@@ -27,6 +27,12 @@ bool TControl::BindEvent(std::string_view event, QObject* target, const QMetaMet
 
 void TControl::Loaded() {}
 
+void TControl::SetBounds(int left, int top, int w, int h) {
+  const QPoint origin = ParentOrigin();
+  setGeometry(left + origin.x(), top + origin.y(), w, h);
+  Realign();
+}
+
 void TControl::SetCaption(const AnsiString& caption) {
   if (caption == caption_) return;
   caption_ = caption;
@@ -82,7 +88,9 @@ TControl* TControl::Parent() const {
 }
 
 void TControl::SetParent(TControl* parent) {
+  const QPoint at(Left(), Top());
   setParent(parent);
+  move(at + ParentOrigin());
   if (parent) {
     QWidget::setVisible(visible_);
     if (align_ != Vcl::alNone) parent->Realign();
@@ -95,10 +103,22 @@ const TFont& TControl::EffectiveFont() const {
   return font_;
 }
 
+QPoint TControl::ParentOrigin() const {
+  const TControl* p = Parent();
+  return p ? p->clientOrigin_ : QPoint();
+}
+
 void TControl::Realign() {
+  const QRect client = ClientRect();
+  const QPoint shift = client.topLeft() - clientOrigin_;
+  clientOrigin_ = client.topLeft();
   for (QObject* child : children())
-    if (auto* c = dynamic_cast<TControl*>(child); c && c->align_ == Vcl::alClient)
-      c->setGeometry(0, 0, width(), height());
+    if (auto* c = dynamic_cast<TControl*>(child)) {
+      if (c->align_ == Vcl::alClient)
+        c->setGeometry(client);
+      else if (!shift.isNull())
+        c->move(c->pos() + shift);
+    }
 }
 
 void TControl::Click() {

@@ -41,19 +41,17 @@ class VCL_API TControl : public QWidget, public TComponent {
   bool BindEvent(std::string_view event, QObject* target, const QMetaMethod& handler) override;
   void Loaded() override;
 
-  int Left() const { return x(); }
-  void SetLeft(int v) { move(v, y()); }
-  int Top() const { return y(); }
-  void SetTop(int v) { move(x(), v); }
+  // Left and Top count from the corner of the parent's client area.
+  int Left() const { return x() - ParentOrigin().x(); }
+  void SetLeft(int v) { move(v + ParentOrigin().x(), y()); }
+  int Top() const { return y() - ParentOrigin().y(); }
+  void SetTop(int v) { move(x(), v + ParentOrigin().y()); }
   int Width() const { return width(); }
-  void SetWidth(int v) { SetBounds(x(), y(), v, height()); }
+  void SetWidth(int v) { SetBounds(Left(), Top(), v, height()); }
   int Height() const { return height(); }
-  void SetHeight(int v) { SetBounds(x(), y(), width(), v); }
+  void SetHeight(int v) { SetBounds(Left(), Top(), width(), v); }
   // Qt holds back resize events of hidden widgets; aligned children follow at once.
-  void SetBounds(int left, int top, int w, int h) {
-    setGeometry(left, top, w, h);
-    Realign();
-  }
+  virtual void SetBounds(int left, int top, int w, int h);
 
   const AnsiString& Caption() const { return caption_; }  // default empty
   virtual void SetCaption(const AnsiString& caption);
@@ -83,7 +81,11 @@ class VCL_API TControl : public QWidget, public TComponent {
   void SetParent(TControl* parent);
   // The font the control draws with: its own, or its parent's while ParentFont.
   const TFont& EffectiveFont() const;
-  // Places children aligned to the client area; run on resize.
+  // Where the children stand: the whole control, unless a subclass keeps a
+  // client area of its own.
+  virtual QRect ClientRect() const { return rect(); }
+  // Fits alClient children to the client area and keeps the others at their
+  // place in it when it moves; run on resize.
   void Realign();
 
   TNotifyEvent OnClick;
@@ -114,4 +116,7 @@ class VCL_API TControl : public QWidget, public TComponent {
   bool parentColor_ = false;
   bool showHint_ = false;
   Vcl::TAlign align_ = Vcl::alNone;
+  QPoint clientOrigin_;  // where Realign last placed the client area
+
+  QPoint ParentOrigin() const;
 };

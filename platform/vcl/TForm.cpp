@@ -47,6 +47,26 @@ void TForm::SetBorderStyle(Vcl::TFormBorderStyle style) {
   setWindowFlag(Qt::FramelessWindowHint, style == Vcl::bsNone);
 }
 
+void TForm::SetBounds(int left, int top, int w, int h) {
+  clientSize_ = QSize(w, h);
+  TControl::SetBounds(left, top, w, h);
+}
+
+QRect TForm::ClientRect() const {
+  QRect area = rect();
+  if (!clientSize_.isValid()) return area;
+  // Where the window is no larger, the client area is the whole of it.
+  if (area.width() > clientSize_.width()) {
+    area.setLeft((area.width() - clientSize_.width()) / 2);
+    area.setWidth(clientSize_.width());
+  }
+  if (area.height() > clientSize_.height()) {
+    area.setTop((area.height() - clientSize_.height()) / 2);
+    area.setHeight(clientSize_.height());
+  }
+  return area;
+}
+
 void TForm::SetCaption(const AnsiString& caption) {
   TControl::SetCaption(caption);
   setWindowTitle(caption.ToUnicode());

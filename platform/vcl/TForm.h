@@ -29,10 +29,15 @@ class VCL_API TForm : public TControl {
 
   bool BindEvent(std::string_view event, QObject* target, const QMetaMethod& handler) override;
 
-  int ClientWidth() const { return width(); }
-  void SetClientWidth(int v) { SetBounds(x(), y(), v, height()); }
-  int ClientHeight() const { return height(); }
-  void SetClientHeight(int v) { SetBounds(x(), y(), width(), v); }
+  // The client area is the size the form was given. A window system may make
+  // the window larger (a kiosk compositor fills the screen with it): the
+  // client area then stands centred in it, on the form's Color.
+  int ClientWidth() const { return ClientRect().width(); }
+  void SetClientWidth(int v) { SetBounds(Left(), Top(), v, ClientHeight()); }
+  int ClientHeight() const { return ClientRect().height(); }
+  void SetClientHeight(int v) { SetBounds(Left(), Top(), ClientWidth(), v); }
+  void SetBounds(int left, int top, int w, int h) override;
+  QRect ClientRect() const override;
   Vcl::TFormBorderStyle BorderStyle() const { return borderStyle_; }  // default bsSizeable
   void SetBorderStyle(Vcl::TFormBorderStyle style);
   Vcl::TPosition Position() const { return position_; }  // default poDesigned
@@ -84,4 +89,5 @@ class VCL_API TForm : public TControl {
   int textHeight_ = 13;
   int modalResult_ = mrNone;
   QEventLoop* modalLoop_ = nullptr;
+  QSize clientSize_;  // as last set; invalid until then
 };

@@ -51,6 +51,47 @@ TEST_F(FormTest, IsCentredOnTheScreen) {
   });
 }
 
+// A compositor sizes the window as it likes (a kiosk shell fills the
+// screen); the form's own client area keeps its size and place within.
+struct WindowSizeCase {
+  const char* name;
+  QSize window;
+  QRect client;  // in the window
+};
+
+TEST_F(FormTest, AWindowLargerThanTheClientAreaShowsItCentredOnTheFormsColour) {
+  const WindowSizeCase cases[] = {
+      {"larger both ways", {400, 300}, {100, 90, 200, 120}},
+      {"wider only", {300, 120}, {50, 0, 200, 120}},
+      {"as given", {200, 120}, {0, 0, 200, 120}},
+      {"smaller: the whole window, cut off", {150, 100}, {0, 0, 150, 100}},
+  };
+  TTestForm form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  auto* frame = static_cast<TControl*>(form.FindComponent(AnsiString("Frame")));
+  auto* title = static_cast<TControl*>(form.FindComponent(AnsiString("lblTitulo")));
+  for (const WindowSizeCase& c : cases) {
+    form.resize(c.window);  // as the window system does, not through the form
+    EXPECT_EQ(form.size(), c.window) << c.name;
+    EXPECT_EQ(frame->geometry(), c.client) << c.name << ": the alClient frame fills the client area";
+    EXPECT_EQ(title->pos(), c.client.topLeft() + QPoint(10, 8)) << c.name << ": a control keeps its place in it";
+    EXPECT_EQ(QPoint(title->Left(), title->Top()), QPoint(10, 8)) << c.name << ": and reports it unchanged";
+    EXPECT_EQ(QSize(form.ClientWidth(), form.ClientHeight()), c.client.size()) << c.name;
+    const QImage shot = form.grab().toImage();
+    if (c.client.left() > 0) {
+      EXPECT_EQ(shot.pixelColor(2, shot.height() / 2), QColor(Qt::black)) << c.name << ": beside the client area";
+      EXPECT_EQ(shot.pixelColor(c.client.left(), shot.height() / 2), QColor(0xCC, 0x5B, 0x2C))
+          << c.name << ": the frame's edge";
+    }
+  }
+  form.resize(400, 300);
+  form.SetClientWidth(300);
+  EXPECT_EQ(form.size(), QSize(300, 120)) << "a new client width asks for a window of the client area's size";
+  EXPECT_EQ(frame->geometry(), QRect(0, 0, 300, 120));
+  EXPECT_EQ(title->pos(), QPoint(10, 8));
+}
+
 TEST_F(FormTest, AHandlerThatAbortsIsSilentAndOneThatRaisesIsShownWhileTheFormStaysOpen) {
   TTestForm form;
   std::vector<bool> openAfter;

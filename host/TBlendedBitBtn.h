@@ -20,8 +20,7 @@ class TBlendedBitBtnPrivate;
 // DownColor and writes in DownFontColor; while disabled it fills with
 // DisabledColor, writes in DisabledFontColor and shows GlyphDisabled (Glyph
 // when that is empty). A picture's lower-left pixel gives its transparent
-// colour, as the platform's bitmap buttons do, so the plain ground of a key
-// picture takes the state's fill.
+// colour, so the plain ground of a key picture takes the state's fill.
 //
 // A key acts on release, as on-screen keyboards do: a left press (or a
 // touch, which Qt turns into one) arms it and shows it down; releasing inside

@@ -1,6 +1,7 @@
-// The main of every test program that needs Qt widgets: one QApplication,
-// on the offscreen platform unless the environment chose another (the
-// real-display group runs under Xvfb).
+// The main of every test program: one QApplication, on the offscreen
+// platform unless the environment chose another (the real-display group runs
+// under Xvfb). Qt sets the process locale from the environment here, as in a
+// till; the parsers and conversions under test must not care.
 #include <QApplication>
 
 #include <gtest/gtest.h>

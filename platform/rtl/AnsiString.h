@@ -18,8 +18,8 @@
 // comes in through FromUnicode / FromUtf8, which map each character to its
 // code-page byte.
 //
-// Positions are 0-based (unlike the original platform's 1-based strings), and
-// every position is checked: a position outside the text raises ERangeError.
+// Positions are 0-based, like every other index in C++, and every position
+// is checked: a position outside the text raises ERangeError.
 class RTL_API AnsiString {
  public:
   AnsiString() = default;

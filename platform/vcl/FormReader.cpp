@@ -83,8 +83,8 @@ class Reader {
   }
 
   // A root property of pointer type named like the component is the form's
-  // field for it: the reader fills it, as the class library does for
-  // published fields.
+  // field for it: the reader fills it, so the form's code reaches each of its
+  // components through a field of its own and never looks one up by name.
   void BindField(const std::string& name, TComponent* component) {
     const QMetaObject* mo = root_->metaObject();
     const int index = mo->indexOfProperty(name.c_str());

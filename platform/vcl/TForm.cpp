@@ -148,7 +148,8 @@ void TForm::KeyEvent(QKeyEvent* e) {
   // first does not swallow the second.
   GuardedCall([&] {
     DoKeyDown(this, key, k.shift);
-    // As on the original platform, Alt+F4 closes whatever else is held.
+    // Alt+F4 closes the form whatever else is held; a form that must stay
+    // open replaces the key with 0 in its key-down.
     if (key == VK_F4 && k.shift.Contains(ssAlt)) Close();
   });
   if (k.hasChar) {

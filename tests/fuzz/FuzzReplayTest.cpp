@@ -3,6 +3,8 @@
 // layer's own (which the targets take as the expected answer to bad input).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -18,9 +20,16 @@
 namespace {
 namespace fs = std::filesystem;
 
-struct TargetRow {
+struct Target {
   const char* name;  // the folder under fuzz/corpus and fuzz/regressions
   void (*run)(const std::uint8_t*, std::size_t);
+};
+
+const Target Targets[] = {
+    {"dfm_reader", fuzz::DfmReader},
+    {"dfm_text", fuzz::DfmTextConverter},
+    {"variant", fuzz::VariantConversions},
+    {"check_cores", fuzz::CheckCores},
 };
 
 std::vector<fs::path> Inputs(const std::string& target) {
@@ -31,32 +40,55 @@ std::vector<fs::path> Inputs(const std::string& target) {
     for (const auto& entry : fs::directory_iterator(dir))
       if (entry.is_regular_file() && entry.path().filename().string()[0] != '.') files.push_back(entry.path());
   }
+  std::sort(files.begin(), files.end());
   return files;
-}
-
-std::vector<std::uint8_t> Bytes(const fs::path& file);
-
-class FuzzReplay : public ::testing::TestWithParam<TargetRow> {};
-
-TEST_P(FuzzReplay, EveryKeptInputPasses) {
-  const std::vector<fs::path> files = Inputs(GetParam().name);
-  ASSERT_FALSE(files.empty()) << "no seeds for " << GetParam().name;
-  for (const fs::path& file : files) {
-    SCOPED_TRACE(file.string());
-    const std::vector<std::uint8_t> bytes = Bytes(file);
-    try {
-      GetParam().run(bytes.data(), bytes.size());
-    } catch (const fuzz::PropertyViolation& e) {
-      ADD_FAILURE() << "property violated: " << e.what();
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << "escaped: " << e.what();
-    }
-  }
 }
 
 std::vector<std::uint8_t> Bytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One row per kept input, named after its target, its folder and its file.
+struct InputRow {
+  const Target* target;
+  fs::path file;
+};
+
+std::vector<InputRow> InputRows() {
+  std::vector<InputRow> rows;
+  for (const Target& target : Targets)
+    for (const fs::path& file : Inputs(target.name)) rows.push_back({&target, file});
+  return rows;
+}
+
+std::string RowName(const InputRow& row) {
+  std::string name = std::string(row.target->name) + "_" + row.file.parent_path().parent_path().filename().string() +
+                     "_" + row.file.stem().string();
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+class FuzzReplay : public ::testing::TestWithParam<InputRow> {};
+
+TEST_P(FuzzReplay, KeptInputPasses) {
+  const std::vector<std::uint8_t> bytes = Bytes(GetParam().file);
+  try {
+    GetParam().target->run(bytes.data(), bytes.size());
+  } catch (const fuzz::PropertyViolation& e) {
+    FAIL() << "property violated: " << e.what();
+  } catch (const std::exception& e) {
+    FAIL() << "escaped: " << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, FuzzReplay, ::testing::ValuesIn(InputRows()),
+                         [](const auto& info) { return RowName(info.param); });
+
+// Every target starts from seeds of its own.
+TEST(FuzzSeeds, EveryTargetHasSeeds) {
+  for (const Target& target : Targets) EXPECT_FALSE(Inputs(target.name).empty()) << "no seeds for " << target.name;
 }
 
 // A seed the parser refuses teaches the fuzzer nothing about what lies past
@@ -75,10 +107,4 @@ TEST(FuzzSeeds, FormSeedsAreValidForms) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay,
-                         ::testing::Values(TargetRow{"dfm_reader", fuzz::DfmReader},
-                                           TargetRow{"dfm_text", fuzz::DfmTextConverter},
-                                           TargetRow{"variant", fuzz::VariantConversions},
-                                           TargetRow{"check_cores", fuzz::CheckCores}),
-                         [](const auto& info) { return std::string(info.param.name); });
 }  // namespace

@@ -35,9 +35,7 @@ const Picture AllPictures[] = {
 };
 
 QByteArray formText() {
-  QByteArray root = qgetenv("MOX_SOURCE_DIR");
-  if (root.isEmpty()) root = MOX_DEFAULT_SOURCE_DIR;
-  QFile file(QString::fromLocal8Bit(root) + "/form/TfrmDadosRuvo.dfm");
+  QFile file(QString::fromLocal8Bit(MOX_SOURCE_DIR "/form/TfrmDadosRuvo.dfm"));
   if (!file.open(QIODevice::ReadOnly)) return {};
   return file.readAll();
 }

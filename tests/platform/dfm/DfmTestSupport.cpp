@@ -4,7 +4,6 @@
 #include "dfm/DfmText.h"
 #include "rtl/Exception.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -37,9 +36,7 @@ std::string Fixture(const std::string& name) {
 }
 
 std::string SourceFile(const std::string& path) {
-  const char* root = std::getenv("MOX_SOURCE_DIR");
-  if (!root) throw std::runtime_error("MOX_SOURCE_DIR is not set (run the tests through ctest)");
-  return ReadAll(std::string(root) + "/" + path);
+  return ReadAll(std::string(MOX_SOURCE_DIR) + "/" + path);
 }
 
 dfm::DfmObject WithProperty(const dfm::DfmValue& value) {

@@ -25,7 +25,7 @@ std::vector<uint8_t> Stream(std::string_view bytes);
 
 // The contents of tests/platform/dfm/fixtures/<name>, byte for byte.
 std::string Fixture(const std::string& name);
-// A file of the source tree (MOX_SOURCE_DIR), byte for byte.
+// A file of the source tree, byte for byte.
 std::string SourceFile(const std::string& path);
 
 // "object O: T" holding one property P with the given value.

@@ -1,0 +1,158 @@
+// What only a Wayland compositor shows: keys typed through the compositor
+// (wtype's virtual keyboard), the place and size sway gives the form with
+// the shipped rule, a full-screen window, and the compositor's close.
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include "../capture/PackageHost.h"
+
+namespace {
+using WaylandDisplay = PackageHost;
+
+// Runs a tool while the form's event loop goes on: Qt must see the virtual
+// keyboard appear and bind it before the first key comes.
+QByteArray RunTool(const QString& tool, const QStringList& args) {
+  QProcess process;
+  process.start(tool, args);
+  EXPECT_TRUE(process.waitForStarted(5000)) << tool.toStdString();
+  for (int i = 0; i < 1000 && process.state() != QProcess::NotRunning; ++i) QTest::qWait(10);
+  const QByteArray out = process.readAllStandardOutput();
+  EXPECT_EQ(process.exitCode(), 0) << tool.toStdString() << " " << args.join(' ').toStdString() << ": "
+                                   << process.readAllStandardError().toStdString() << out.toStdString();
+  return out;
+}
+
+// wtype's first argument waits 200 ms, for the new keyboard to reach the form.
+void Wtype(QStringList args) {
+  args.prepend("200");
+  args.prepend("-s");
+  RunTool("wtype", args);
+}
+
+// The form's node in sway's tree, empty while sway does not show it.
+QJsonObject FormNode() {
+  std::function<QJsonObject(const QJsonObject&)> find = [&](const QJsonObject& node) -> QJsonObject {
+    if (node["name"].toString() == "frmDadosRuvo") return node;
+    for (const char* list : {"nodes", "floating_nodes"})
+      for (const QJsonValue& child : node[list].toArray())
+        if (QJsonObject found = find(child.toObject()); !found.isEmpty()) return found;
+    return {};
+  };
+  return find(QJsonDocument::fromJson(RunTool("swaymsg", {"-t", "get_tree"})).object());
+}
+
+QRect RectOf(const QJsonValue& rect) {
+  const QJsonObject r = rect.toObject();
+  return QRect(r["x"].toInt(), r["y"].toInt(), r["width"].toInt(), r["height"].toInt());
+}
+
+// sway gives a new window the keyboard focus once it maps it; Qt's wayland
+// platform reports no activation, so the tests wait for sway's own tree.
+void WaitUntilShown(TForm& form) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  for (int i = 0; i < 100 && FormNode()["focused"].toBool() == false; ++i) QTest::qWait(20);
+  ASSERT_TRUE(FormNode()["focused"].toBool()) << "sway shows the form and gives it the focus";
+}
+
+void WaitForResult(TForm& form) {
+  for (int i = 0; i < 300 && form.Modal() && form.ModalResult() == mrNone; ++i) QTest::qWait(10);
+}
+
+TEST_F(WaylandDisplay, RunsOnWayland) {
+  ASSERT_EQ(QGuiApplication::platformName(), "wayland");
+}
+
+TEST_F(WaylandDisplay, TypedCardNumberIsReturned) {
+  WhenShown([](TForm& form) {
+    WaitUntilShown(form);
+    Wtype({"62989701234567850", "-k", "BackSpace", "4"});
+    for (int i = 0; i < 100 && Caption(form, "lblClienteRuvo").size() < 16; ++i) QTest::qWait(10);
+    EXPECT_EQ(Caption(form, "lblClienteRuvo"), "6298970123456784") << "typed through the compositor";
+    Wtype({"-k", "Return"});
+    WaitForResult(form);
+  });
+  AnsiString r;
+  Call(Params(), r);
+  EXPECT_EQ(r, AnsiString("6298970123456784"));
+}
+
+TEST_F(WaylandDisplay, EscLeavesWithNothing) {
+  WhenShown([](TForm& form) {
+    WaitUntilShown(form);
+    Wtype({"123", "-k", "Escape"});
+    WaitForResult(form);
+  });
+  AnsiString r("antes");
+  Call(Params(), r);
+  EXPECT_EQ(r, AnsiString());
+}
+
+TEST_F(WaylandDisplay, TheShippedRuleFloatsTheFormCentredAndBorderless) {
+  QJsonObject node;
+  QSize size;
+  WhenShown([&](TForm& form) {
+    WaitUntilShown(form);
+    node = FormNode();
+    size = form.size();
+  });
+  AnsiString r;
+  Call(Params(), r);
+  ASSERT_FALSE(node.isEmpty()) << "sway shows the form";
+  EXPECT_EQ(node["type"].toString(), "floating_con");
+  EXPECT_EQ(RectOf(node["rect"]), QRect((1024 - 725) / 2, (768 - 384) / 2, 725, 384)) << "centred on the output";
+  EXPECT_EQ(RectOf(node["window_rect"]).size(), QSize(725, 384));
+  EXPECT_EQ(node["border"].toString(), "none");
+  EXPECT_EQ(size, QSize(725, 384));
+}
+
+TEST_F(WaylandDisplay, AFullScreenWindowShowsThePanelCentred) {
+  QSize size;
+  QRect frame, firstKey;
+  QImage shot;
+  WhenShown([&](TForm& form) {
+    WaitUntilShown(form);
+    RunTool("swaymsg", {"[title=\"frmDadosRuvo\"]", "fullscreen", "enable"});
+    for (int i = 0; i < 100 && form.size() != QSize(1024, 768); ++i) QTest::qWait(10);
+    size = form.size();
+    frame = dynamic_cast<QWidget*>(form.FindComponent(AnsiString("Shape1")))->geometry();
+    firstKey = dynamic_cast<QWidget*>(form.FindComponent(AnsiString("sbt1")))->geometry();
+    shot = form.grab().toImage();
+    Wtype({"-k", "Escape"});
+    WaitForResult(form);
+  });
+  AnsiString r;
+  Call(Params(), r);
+  ASSERT_EQ(size, QSize(1024, 768)) << "sway made the window fill the output";
+  const QPoint corner((1024 - 725) / 2, (768 - 384) / 2);
+  EXPECT_EQ(frame, QRect(corner, QSize(725, 384)));
+  EXPECT_EQ(firstKey, QRect(corner + QPoint(10, 120), QSize(57, 46)));
+  if (const char* dir = std::getenv("MOX_SCREENSHOT_DIR")) shot.save(QString(dir) + "/wayland-fullscreen.png");
+  ASSERT_FALSE(shot.isNull());
+  const qreal ratio = shot.devicePixelRatio();
+  EXPECT_EQ(shot.pixelColor(QPoint(20, 20) * ratio), QColor(Qt::black)) << "the form's colour around the panel";
+  EXPECT_EQ(shot.pixelColor((corner + QPoint(5, 60)) * ratio), QColor(Qt::white)) << "the panel";
+}
+
+TEST_F(WaylandDisplay, AltF4AndTheCompositorsCloseLeaveTheFormOpenAltShiftF4Closes) {
+  bool openAfterAltF4 = false, openAfterKill = false;
+  WhenShown([&](TForm& form) {
+    WaitUntilShown(form);
+    Wtype({"-M", "alt", "-k", "F4", "-m", "alt"});
+    QTest::qWait(200);
+    openAfterAltF4 = form.isVisible() && form.ModalResult() == mrNone;
+    RunTool("swaymsg", {"[title=\"frmDadosRuvo\"]", "kill"});
+    QTest::qWait(200);
+    openAfterKill = form.isVisible() && form.ModalResult() == mrNone;
+    Wtype({"5", "-M", "alt", "-M", "shift", "-k", "F4", "-m", "shift", "-m", "alt"});
+    WaitForResult(form);
+  });
+  AnsiString r("antes");
+  Call(Params(), r);
+  EXPECT_TRUE(openAfterAltF4) << "Alt+F4";
+  EXPECT_TRUE(openAfterKill) << "swaymsg kill";
+  EXPECT_EQ(r, AnsiString()) << "Alt+Shift+F4 closes as Exit does";
+}
+}  // namespace

@@ -69,6 +69,7 @@ class Reader {
       if (!factory) Fail(child.name, "classe " + child.className + " não registrada");
       TComponent* component = factory(root_);
       created_.push_back(component);
+      component->SetLoading(true);
       component->SetName(AnsiString(child.name));
       if (auto* control = dynamic_cast<TControl*>(component)) {
         auto* parentControl = dynamic_cast<TControl*>(parent);

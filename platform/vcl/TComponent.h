@@ -45,11 +45,18 @@ class VCL_API TComponent {
   virtual bool BindEvent(std::string_view event, QObject* target, const QMetaMethod& handler);
   // Runs once the whole resource is read, before the form's creation event.
   virtual void Loaded() {}
+  // True while the form reader is still setting the component's properties;
+  // cleared just before Loaded(). Work that depends on several properties
+  // (a label's size from its caption and font) waits for Loaded() instead
+  // of being redone at each one.
+  bool Loading() const { return loading_; }
+  void SetLoading(bool loading) { loading_ = loading; }
 
  private:
   AnsiString name_;
   int tag_ = 0;
   TComponent* owner_ = nullptr;
+  bool loading_ = false;
   std::vector<TComponent*> components_;
 };
 

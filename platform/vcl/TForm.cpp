@@ -80,7 +80,10 @@ void TForm::InitFromResource() {
   const auto resource = FindResource(mo, "RCDATA", name);
   if (!resource) throw EResNotFound(AnsiString::FromUtf8("Recurso " + name + " não encontrado"));
   ReadFormResource(this, *resource);
-  for (int i = 0; i < ComponentCount(); ++i) Components(i)->Loaded();
+  for (int i = 0; i < ComponentCount(); ++i) {
+    Components(i)->SetLoading(false);
+    Components(i)->Loaded();
+  }
   Loaded();
   Realign();
   if (OnCreate) GuardedCall([&] { OnCreate(this); });

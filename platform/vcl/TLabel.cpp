@@ -53,7 +53,7 @@ int TLabel::TextFlags() const {
 }
 
 void TLabel::AdjustBounds() {
-  if (!autoSize_) return;
+  if (!autoSize_ || Loading()) return;
   const QFontMetrics fm(EffectiveFont().ToQFont());
   const QRect r = wordWrap_ ? fm.boundingRect(QRect(0, 0, width(), 10000), TextFlags(), text_)
                             : QRect(0, 0, fm.horizontalAdvance(text_), fm.height());

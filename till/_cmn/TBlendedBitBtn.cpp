@@ -209,10 +209,11 @@ void TBlendedBitBtnPrivate::EnsureLayout(const QSize& size, const QFont& font) {
   layoutValid = true;
   layoutSize = size;
   layoutFont = font;
-  staticCaption.prepare(QTransform(), font);
 
   QSizeF text(0, 0);  // QSizeF() would be -1 x -1
+  // A key without a caption shows no text, so its font is never loaded.
   if (!captionText.isEmpty()) {
+    staticCaption.prepare(QTransform(), font);
     const QFontMetricsF metrics(font);
     text = QSizeF(metrics.horizontalAdvance(captionText), metrics.height());
   }

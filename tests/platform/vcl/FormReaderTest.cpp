@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -79,6 +81,9 @@ TEST(FormReader, CreatesComponentsInStoredOrderWithTheirProperties) {
   EXPECT_EQ(code->Alignment(), Vcl::taRightJustify);
   EXPECT_TRUE(code->ParentFont());
   EXPECT_EQ(code->Left() + code->Width(), 190) << "auto-size keeps a right-justified label's right edge";
+  EXPECT_EQ(code->Width(), QFontMetrics(code->EffectiveFont().ToQFont()).horizontalAdvance("X1"))
+      << "sized once everything is read, in the font read with it";
+  EXPECT_FALSE(code->Loading());
 }
 
 TEST(FormReader, BindsEventsToTheFormsHandlersByName) {

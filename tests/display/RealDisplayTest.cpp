@@ -67,6 +67,23 @@ TEST_F(RealDisplay, TypedCardNumberIsReturned) {
   EXPECT_EQ(r, AnsiString("6298970123456784"));
 }
 
+TEST_F(RealDisplay, TypedLettersGoInUpperCaseWhateverTheCapsLock) {
+  for (bool on : {false, true}) {
+    EnsureCapsLock(on);
+    WhenShown([](TForm& form) {
+      WaitUntilActive(form);
+      Xdotool("type --delay 15 12abc34501de35");
+      for (int i = 0; i < 100 && Caption(form, "lblClienteRuvo").size() < 14; ++i) QTest::qWait(10);
+      Xdotool("key Return");
+      for (int i = 0; i < 200 && form.ModalResult() == mrNone; ++i) QTest::qWait(10);
+    });
+    AnsiString r;
+    Call(Params(), r);
+    EXPECT_EQ(r, AnsiString("12ABC34501DE35")) << "Caps Lock " << on;
+  }
+  EnsureCapsLock(false);
+}
+
 TEST_F(RealDisplay, EscLeavesWithNothing) {
   WhenShown([](TForm& form) {
     WaitUntilActive(form);

@@ -5,6 +5,10 @@
 
 #include "rtl/AnsiString.h"
 
+#ifdef VCL_HAVE_WAYLAND
+#include "vcl/WaylandKeyboardLocks.h"
+#endif
+
 #if QT_CONFIG(xcb) && __has_include(<X11/XKBlib.h>)
 #include <QtGui/qguiapplication_platform.h>
 #include <X11/XKBlib.h>
@@ -136,6 +140,9 @@ std::int16_t GetKeyState(int virtualKey) {
       if (XkbGetState(display, XkbUseCoreKbd, &state) == Success) return (state.locked_mods & LockMask) ? 1 : 0;
     }
   }
+#endif
+#ifdef VCL_HAVE_WAYLAND
+  if (const std::optional<bool> locked = WaylandCapsLock()) return *locked ? 1 : 0;
 #endif
   return capsLockToggle ? 1 : 0;
 }

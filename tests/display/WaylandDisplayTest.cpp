@@ -155,4 +155,31 @@ TEST_F(WaylandDisplay, AltF4AndTheCompositorsCloseLeaveTheFormOpenAltShiftF4Clos
   EXPECT_TRUE(openAfterKill) << "swaymsg kill";
   EXPECT_EQ(r, AnsiString()) << "Alt+Shift+F4 closes as Exit does";
 }
+// wtype's Caps Lock modifier locks Caps Lock in the compositor without any
+// Caps Lock key event: only the compositor's lock state can tell the reset.
+TEST_F(WaylandDisplay, TheResetReadsTheCompositorsCapsLock) {
+  SetCapsLockToggle(false);
+  QWidget till;
+  till.setWindowTitle("till");
+  till.resize(300, 200);
+  till.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&till));
+  QProcess locked;
+  locked.start("wtype", {"-M", "capslock", "-s", "1500", "-m", "capslock"});
+  ASSERT_TRUE(locked.waitForStarted(5000));
+  bool seen = false;
+  for (int i = 0; i < 100 && !(seen = (GetKeyState(VK_CAPITAL) & 1) != 0); ++i) QTest::qWait(10);
+  EXPECT_TRUE(seen) << "the compositor's Caps Lock, with the till's window focused";
+  std::string q;
+  WhenShown([&](TForm& form) {
+    q = Caption(form, "sbtq");
+    form.Close();
+  });
+  AnsiString r;
+  Call(Params(), r);
+  EXPECT_EQ(q, "Q") << "the reset showed upper case";
+  locked.waitForFinished(5000);
+  for (int i = 0; i < 100 && (GetKeyState(VK_CAPITAL) & 1) != 0; ++i) QTest::qWait(10);
+  EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 0) << "unlocked again";
+}
 }  // namespace

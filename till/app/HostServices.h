@@ -1,11 +1,42 @@
 #pragma once
 
-struct TillOptions;
+#include <memory>
+#include <optional>
 
-// Fills the host's procedure variables and dialog presenters.
-// Scripted: every host call prints one line on stderr, in call order, and
-// every dialog prints "dialog: TEXT" and closes by itself.
-void InstallScriptedHostServices(const TillOptions& options);
-// With a display: a simulated PIN pad, the busy indicator playing the
-// package's SHOWAVI animation, and a fiscal-reports dialog.
-void InstallInteractiveHostServices(void* package);
+#include "PinpadBehaviour.h"
+
+class BusyIndicator;
+class CaptureLog;
+
+// The till's side of the module's host calls: it fills the host's procedure
+// variables and dialog presenters for as long as it lives, and writes every
+// call to the log. Scripted, dialogs close by themselves (a question with
+// the set answer, no by default) and nothing is shown; on screen, dialogs,
+// the busy indicator playing the package's SHOWAVI animation, the PIN-pad
+// window and the fiscal reports are shown for a person.
+class HostServices {
+ public:
+  enum class Presentation { Scripted, OnScreen };
+
+  HostServices(CaptureLog& log, Presentation presentation, void* package);
+  ~HostServices();
+  HostServices(const HostServices&) = delete;
+  HostServices& operator=(const HostServices&) = delete;
+
+  // What the PIN pad does from the next call on.
+  void SetPinpad(const PinpadBehaviour& pinpad) { pinpad_ = pinpad; }
+  // The answer to the module's questions; unset, a question is shown on
+  // screen (scripted: answered no).
+  void SetAnswer(std::optional<bool> answer) { answer_ = answer; }
+
+ private:
+  void InstallMensagemPresenter();
+  void Pinpad(Variant& retorno);
+
+  CaptureLog& log_;
+  const Presentation presentation_;
+  void* const package_;
+  PinpadBehaviour pinpad_;
+  std::optional<bool> answer_;
+  std::unique_ptr<BusyIndicator> busy_;
+};

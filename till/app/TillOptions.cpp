@@ -1,22 +1,10 @@
 #include "TillOptions.h"
 
 #include <charconv>
-#include <cstdlib>
+
+#include "ParamValue.h"
 
 namespace {
-std::vector<Variant> DefaultParams(int count) {
-  std::vector<Variant> p(static_cast<size_t>(count));
-  auto set = [&](int i, Variant v) {
-    if (i < count) p[static_cast<size_t>(i)] = std::move(v);
-  };
-  set(0, Variant(AnsiString::FromUtf8("Identificação do cliente")));
-  set(7, Variant(AnsiString("N")));
-  for (int i = 8; i <= 10; ++i) set(i, Variant(int32_t{0}));
-  set(11, Variant(AnsiString("F")));
-  for (int i = 12; i <= 16; ++i) set(i, Variant(AnsiString()));
-  return p;
-}
-
 bool ParseInt(const std::string& s, long long& out) {
   const char* end = s.data() + s.size();
   auto [ptr, ec] = std::from_chars(s.data(), end, out);
@@ -24,24 +12,17 @@ bool ParseInt(const std::string& s, long long& out) {
 }
 }  // namespace
 
-std::optional<Variant> ParseParamValue(const std::string& value) {
-  if (value == "null") return Variant::Null();
-  if (value == "empty") return Variant();
-  if (value.rfind("i:", 0) == 0) {
-    long long n = 0;
-    if (!ParseInt(value.substr(2), n) || n < INT32_MIN || n > INT32_MAX) return std::nullopt;
-    return Variant(static_cast<int32_t>(n));
-  }
-  if (value.rfind("d:", 0) == 0) {
-    char* end = nullptr;
-    const std::string number = value.substr(2);
-    const double d = std::strtod(number.c_str(), &end);
-    if (number.empty() || *end != '\0') return std::nullopt;
-    return Variant(d);
-  }
-  if (value == "b:true") return Variant(true);
-  if (value == "b:false") return Variant(false);
-  return Variant(AnsiString::FromUtf8(value));
+std::vector<Variant> DefaultParams(int count, bool tef) {
+  std::vector<Variant> p(static_cast<size_t>(count));
+  auto set = [&](int i, Variant v) {
+    if (i < count) p[static_cast<size_t>(i)] = std::move(v);
+  };
+  set(0, Variant(AnsiString::FromUtf8("Identificação do cliente")));
+  set(7, Variant(AnsiString(tef ? "S" : "N")));
+  for (int i = 8; i <= 10; ++i) set(i, Variant(int32_t{0}));
+  set(11, Variant(AnsiString(tef ? "T" : "F")));
+  for (int i = 12; i <= 16; ++i) set(i, Variant(AnsiString()));
+  return p;
 }
 
 std::optional<TillOptions> ParseTillOptions(const std::vector<std::string>& args, std::string& error) {
@@ -49,6 +30,7 @@ std::optional<TillOptions> ParseTillOptions(const std::vector<std::string>& args
   int count = 17;
   std::vector<std::pair<long long, Variant>> overrides;
   bool tef = false;
+  std::optional<PinpadBehaviour> answer, failure;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto next = [&](std::string& out) {
@@ -93,7 +75,7 @@ std::optional<TillOptions> ParseTillOptions(const std::vector<std::string>& args
         error = "--answer takes yes or no";
         return std::nullopt;
       }
-      o.answerYes = v == "yes";
+      o.answer = v == "yes";
     } else if (a == "--caps-lock") {
       if (!next(v) || (v != "on" && v != "off")) {
         error = "--caps-lock takes on or off";
@@ -111,20 +93,24 @@ std::optional<TillOptions> ParseTillOptions(const std::vector<std::string>& args
       if (!next(o.screenshot)) return std::nullopt;
     } else if (a == "--pinpad") {
       if (!next(v)) return std::nullopt;
-      o.pinpad = v;
+      answer = ParsePinpadAnswer(v);
+      if (!answer) {
+        error = "--pinpad " + v + ": bad STATUS[:TEXT]";
+        return std::nullopt;
+      }
     } else if (a == "--pinpad-error") {
       if (!next(v)) return std::nullopt;
-      o.pinpadError = v;
+      if (!ParseParamValue("s:" + v)) {
+        error = "--pinpad-error: a character Windows-1252 lacks";
+        return std::nullopt;
+      }
+      failure = PinpadBehaviour{PinpadBehaviour::Kind::Error, "5", v};
     } else {
       error = "unknown option " + a;
       return std::nullopt;
     }
   }
-  o.params = DefaultParams(count);
-  if (tef) {
-    if (count > 7) o.params[7] = Variant(AnsiString("S"));
-    if (count > 11) o.params[11] = Variant(AnsiString("T"));
-  }
+  o.params = DefaultParams(count, tef);
   for (auto& [index, value] : overrides) {
     if (index >= count) {
       error = "--param " + std::to_string(index) + " is beyond the list of " + std::to_string(count);
@@ -132,5 +118,7 @@ std::optional<TillOptions> ParseTillOptions(const std::vector<std::string>& args
     }
     o.params[static_cast<size_t>(index)] = value;
   }
+  // An error raised inside the PIN pad wins over any answer it would give.
+  o.pinpad = failure ? failure : answer;
   return o;
 }

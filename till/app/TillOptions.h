@@ -4,22 +4,25 @@
 #include <string>
 #include <vector>
 
+#include "PinpadBehaviour.h"
 #include "rtl/Variant.h"
 
-// The till's command line; see README.md for the options.
+// The till's command line; see README.md for the options. With a display
+// and no --keys they are the window's first settings.
 struct TillOptions {
   std::string package;              // empty: Pkg_Mox04526.so beside the till's libraries
   std::vector<Variant> params;      // the list handed to CriaDadosRuvo
   std::optional<std::string> keys;  // a scripted run when set
-  bool answerYes = false;
+  std::optional<bool> answer;       // to the module's questions; unset: no when scripted, asked on screen
   std::optional<bool> capsLock;
   int repeat = 1;
   std::string screenshot;
-  std::optional<std::string> pinpad;       // STATUS[:TEXT]
-  std::optional<std::string> pinpadError;  // message raised by the PIN pad
+  std::optional<PinpadBehaviour> pinpad;  // unset: status 5 when scripted, the PIN-pad window on screen
 };
 
+// The till's list of `count` values: 0 "Identificação do cliente", 7 "N"
+// ("S" with tef), 8 to 10 the integer 0, 11 "F" ("T" with tef), 12 to 16 "",
+// the rest empty.
+std::vector<Variant> DefaultParams(int count, bool tef);
 // Parses argv; on a usage error returns nullopt and fills `error`.
 std::optional<TillOptions> ParseTillOptions(const std::vector<std::string>& args, std::string& error);
-// A --param value: plain text, or i:INT, d:DOUBLE, b:true|false, null, empty.
-std::optional<Variant> ParseParamValue(const std::string& value);

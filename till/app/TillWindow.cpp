@@ -1,32 +1,119 @@
 #include "TillWindow.h"
 
-#include <QListWidget>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "rtl/SysUtils.h"
+#include "CaptureLogView.h"
+#include "CommandLineView.h"
+#include "ParameterEditor.h"
+#include "PinpadEditor.h"
+#include "TillCommandLine.h"
+#include "vcl/Keyboard.h"
 
-TillWindow::TillWindow(CriaDadosRuvoFn cria, std::vector<Variant> params)
-    : cria_(cria), params_(std::move(params)), results_(new QListWidget(this)) {
-  setWindowTitle(QStringLiteral("Caixa — demonstração"));
-  auto* layout = new QVBoxLayout(this);
-  auto* button = new QPushButton(QStringLiteral("Identificar cliente"), this);
-  button->setMinimumHeight(56);
-  layout->addWidget(button);
-  layout->addWidget(results_);
-  resize(420, 320);
-  connect(button, &QPushButton::clicked, this, &TillWindow::Capture);
+namespace {
+enum CapsLockChoice { CapsLockAsIs, CapsLockOn, CapsLockOff };
+
+QGroupBox* Group(const QString& title, QWidget* content, QWidget* parent) {
+  auto* group = new QGroupBox(title, parent);
+  auto* layout = new QVBoxLayout(group);
+  layout->addWidget(content);
+  return group;
+}
+}  // namespace
+
+TillWindow::TillWindow(CriaDadosRuvoFn cria, void* package, const TillOptions& options, std::string program)
+    : cria_(cria),
+      package_(options.package),
+      program_(std::move(program)),
+      parameters_(new ParameterEditor(this)),
+      pinpad_(new PinpadEditor(this)),
+      capsLock_(new QComboBox(this)),
+      capture_(new QPushButton(QStringLiteral("&Identificar cliente"), this)),
+      problem_(new QLabel(this)),
+      logView_(new CaptureLogView(this)),
+      command_(new CommandLineView(this)),
+      log_([this](CaptureLog::Stream stream, const std::string& line) { logView_->Append(stream, line); }),
+      host_(log_, HostServices::Presentation::OnScreen, package) {
+  setWindowTitle(QStringLiteral("Caixa — bancada da captura do cliente"));
+  capsLock_->addItems({QStringLiteral("como está no teclado"), QStringLiteral("ligado"), QStringLiteral("desligado")});
+  capsLock_->setToolTip(
+      QStringLiteral("Onde o teclado informa o Caps Lock (X11), vale o estado do teclado; "
+                     "nos demais casos o caixa o liga ou desliga antes de cada captura."));
+  capture_->setMinimumHeight(capture_->sizeHint().height() * 2);
+  problem_->setStyleSheet(QStringLiteral("color:#b00020;"));
+
+  auto* form = new QWidget(this);
+  auto* formLayout = new QFormLayout(form);
+  formLayout->setContentsMargins(0, 0, 0, 0);
+  formLayout->addRow(QStringLiteral("Caps &Lock no início:"), capsLock_);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(pinpad_);
+  right->addWidget(Group(QStringLiteral("Formulário"), form, this));
+  right->addWidget(capture_);
+  right->addWidget(problem_);
+  right->addWidget(Group(QStringLiteral("Registro das chamadas do caixa"), logView_, this), 1);
+  right->addWidget(Group(QStringLiteral("Linha de comando (modo roteirizado)"), command_, this));
+
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(Group(QStringLiteral("Parâmetros passados ao módulo"), parameters_, this), 1);
+  layout->addLayout(right, 1);
+
+  parameters_->SetParams(options.params);
+  pinpad_->SetAnswer(options.answer);
+  if (options.pinpad) pinpad_->SetBehaviour(*options.pinpad);
+  capsLock_->setCurrentIndex(!options.capsLock ? CapsLockAsIs : *options.capsLock ? CapsLockOn : CapsLockOff);
+
+  connect(parameters_, &ParameterEditor::Changed, this, &TillWindow::SettingsChanged);
+  connect(pinpad_, &PinpadEditor::Changed, this, &TillWindow::SettingsChanged);
+  connect(capsLock_, &QComboBox::currentIndexChanged, this, &TillWindow::SettingsChanged);
+  connect(capture_, &QPushButton::clicked, this, &TillWindow::Capture);
+  SettingsChanged();
+  resize(sizeHint().expandedTo(QSize(1100, 720)));
+}
+
+std::optional<TillOptions> TillWindow::Settings() const {
+  auto params = parameters_->Params();
+  auto pinpad = pinpad_->Behaviour();
+  if (!params || !pinpad) return std::nullopt;
+  TillOptions o;
+  o.package = package_;
+  o.params = std::move(*params);
+  o.answer = pinpad_->Answer();
+  if (capsLock_->currentIndex() != CapsLockAsIs) o.capsLock = capsLock_->currentIndex() == CapsLockOn;
+  if (pinpad->kind != PinpadBehaviour::Kind::Window) o.pinpad = *pinpad;
+  // The keys typed on the form are the person's: the script starts empty.
+  o.keys = "";
+  return o;
+}
+
+void TillWindow::SettingsChanged() {
+  const auto settings = Settings();
+  capture_->setEnabled(settings.has_value());
+  problem_->setText(settings ? QString() : QStringLiteral("Corrija os campos marcados em vermelho para identificar."));
+  problem_->setVisible(!settings);
+  if (!settings) {
+    command_->SetCommand(QString(), QString());
+    return;
+  }
+  QStringList notes{QStringLiteral("Escreva em --keys as teclas do formulário, ex.: '6298970123456784{Enter}'.")};
+  if (!pinpad_->Answer()) notes << QStringLiteral("Sem --answer, a pergunta do PinPad é respondida não.");
+  if (pinpad_->Behaviour()->kind == PinpadBehaviour::Kind::Window)
+    notes << QStringLiteral("A janela do PinPad não tem forma roteirizada: o PinPad responde status 5.");
+  command_->SetCommand(QString::fromStdString(ShellCommandLine(program_, TillArguments(*settings))),
+                       notes.join(QLatin1Char(' ')));
 }
 
 void TillWindow::Capture() {
-  AnsiString retorno;
-  try {
-    cria_(params_.data(), static_cast<int>(params_.size()) - 1, retorno);
-    results_->addItem(retorno.IsEmpty() ? QStringLiteral("(nenhum identificador)") : retorno.ToUnicode());
-  } catch (const Exception& e) {
-    results_->addItem(QStringLiteral("erro: %1: %2").arg(e.ClassName(), e.Message().ToUnicode()));
-  } catch (const std::exception& e) {
-    results_->addItem(QStringLiteral("erro: %1").arg(QString::fromUtf8(e.what())));
-  }
-  results_->scrollToBottom();
+  const auto settings = Settings();
+  if (!settings) return;
+  host_.SetAnswer(settings->answer);
+  host_.SetPinpad(*pinpad_->Behaviour());
+  if (settings->capsLock) SetCapsLockToggle(*settings->capsLock);
+  CallCaptureModule(cria_, settings->params, log_);
 }

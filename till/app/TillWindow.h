@@ -1,25 +1,49 @@
 #pragma once
 
-#include <vector>
+#include <string>
 
 #include <QWidget>
 
-#include "rtl/AnsiString.h"
-#include "rtl/Variant.h"
+#include "CaptureCall.h"
+#include "CaptureLog.h"
+#include "HostServices.h"
+#include "TillOptions.h"
 
-class QListWidget;
+class CaptureLogView;
+class CommandLineView;
+class ParameterEditor;
+class PinpadEditor;
+class QComboBox;
+class QLabel;
+class QPushButton;
 
-// The till's own window: a button that starts a capture and the results.
+// The till's window, a workbench for the capture module: the host's list,
+// the PIN pad's behaviour and the Caps Lock state at the start, a button
+// that runs a capture, the live log of the host calls, and the command line
+// that repeats the settings as a scripted run.
 class TillWindow : public QWidget {
   Q_OBJECT
  public:
-  using CriaDadosRuvoFn = void (*)(const Variant*, int, AnsiString&);
-  TillWindow(CriaDadosRuvoFn cria, std::vector<Variant> params);
+  // `options` give the first settings; `program` heads the command line.
+  TillWindow(CriaDadosRuvoFn cria, void* package, const TillOptions& options, std::string program);
+
+  // The settings as a scripted run takes them; nullopt while a field is wrong.
+  std::optional<TillOptions> Settings() const;
 
  private:
   void Capture();
+  void SettingsChanged();
 
   CriaDadosRuvoFn cria_;
-  std::vector<Variant> params_;
-  QListWidget* results_;
+  const std::string package_;
+  const std::string program_;
+  ParameterEditor* parameters_;
+  PinpadEditor* pinpad_;
+  QComboBox* capsLock_;
+  QPushButton* capture_;
+  QLabel* problem_;
+  CaptureLogView* logView_;
+  CommandLineView* command_;
+  CaptureLog log_;
+  HostServices host_;
 };

@@ -12,17 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "CaptureCall.h"
+#include "CaptureLog.h"
 #include "HostServices.h"
 #include "KeyScript.h"
 #include "TillOptions.h"
 #include "TillWindow.h"
-#include "rtl/SysUtils.h"
 #include "vcl/Keyboard.h"
 #include "vcl/TForm.h"
 
 namespace {
-using CriaDadosRuvoFn = void (*)(const Variant*, int, AnsiString&);
-
 // In its plug-in folder below the till's libraries, in the build tree as
 // once installed. The executable's real path, so a till started through PATH
 // finds it too.
@@ -92,6 +91,21 @@ class ScriptDriver {
   int waits_ = 0;
   unsigned generation_ = 0;
 };
+
+// Scripted: stdout gets the returned text, stderr the rest, each line at once.
+void Print(CaptureLog::Stream stream, const std::string& line) {
+  FILE* out = stream == CaptureLog::Stream::Out ? stdout : stderr;
+  std::fprintf(out, "%s\n", line.c_str());
+  std::fflush(out);
+}
+
+// No one could see a window on these platforms.
+bool Headless() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const std::string name = platform ? platform : "";
+  return name.rfind("offscreen", 0) == 0 || name.rfind("minimal", 0) == 0 ||
+         (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"));
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,8 +125,7 @@ int main(int argc, char** argv) {
     }
     steps = std::move(*parsed);
   }
-  const bool scripted = options->keys.has_value() || options->pinpad.has_value() || options->pinpadError.has_value() ||
-                        (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"));
+  const bool scripted = options->keys.has_value() || Headless();
   if (scripted && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
   QApplication app(argc, argv);
@@ -129,29 +142,23 @@ int main(int argc, char** argv) {
   }
 
   if (!scripted) {
-    InstallInteractiveHostServices(package);
-    TillWindow window(cria, options->params);
+    if (options->repeat != 1) std::fprintf(stderr, "till: --repeat counts scripted captures only\n");
+    TillWindow window(cria, package, *options, QCoreApplication::applicationFilePath().toStdString());
     window.show();
+    if (!options->screenshot.empty())
+      QTimer::singleShot(500, &window, [&] { window.grab().save(QString::fromStdString(options->screenshot)); });
     return app.exec();
   }
 
-  InstallScriptedHostServices(*options);
+  CaptureLog log(Print);
+  HostServices host(log, HostServices::Presentation::Scripted, package);
+  host.SetAnswer(options->answer);
+  if (options->pinpad) host.SetPinpad(*options->pinpad);
   ScriptDriver driver(steps, options->screenshot);
   for (int i = 0; i < options->repeat; ++i) {
     if (options->capsLock) SetCapsLockToggle(*options->capsLock);
-    AnsiString retorno;
     driver.Start();
-    try {
-      cria(options->params.data(), static_cast<int>(options->params.size()) - 1, retorno);
-    } catch (const Exception& e) {
-      std::fprintf(stderr, "error: %s: %s\n", e.ClassName(), e.what());
-      return 1;
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "error: std::exception: %s\n", e.what());
-      return 1;
-    }
-    std::printf("%s\n", retorno.ToUtf8().c_str());
-    std::fflush(stdout);
+    if (!CallCaptureModule(cria, options->params, log)) return 1;
   }
   return 0;
 }

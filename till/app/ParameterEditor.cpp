@@ -40,6 +40,8 @@ ParameterEditor::ParameterEditor(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   auto* top = new QFormLayout;
   count_->setRange(0, 1000);
+  count_->setAccessibleName(QStringLiteral("Valores na lista"));
+  path_->setAccessibleName(QStringLiteral("Caminho"));
   top->addRow(QStringLiteral("&Valores na lista:"), count_);
   path_->addItems({QStringLiteral("Formulário (7 = \"N\", 11 = \"F\")"),
                    QStringLiteral("PinPad (7 = \"S\", 11 = \"T\")"), QStringLiteral("Outros valores (abaixo)")});

@@ -30,6 +30,7 @@ PinpadEditor::PinpadEditor(QWidget* parent)
       message_(new QLineEdit(this)),
       problem_(new QLabel(this)) {
   auto* layout = new QGridLayout(this);
+  answer_->setAccessibleName(QStringLiteral("Pergunta do PinPad"));
   answer_->addItems(
       {QStringLiteral("mostrar na tela"), QStringLiteral("responder sim"), QStringLiteral("responder não")});
   auto* question = new QLabel(QStringLiteral("&Pergunta “Deseja informar o CPF/CNPJ no PinPad?”:"), this);

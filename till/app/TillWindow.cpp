@@ -30,6 +30,7 @@ TillWindow::TillWindow(CriaDadosRuvoFn cria, void* package, const TillOptions& o
     : cria_(cria),
       package_(options.package),
       program_(std::move(program)),
+      screenshot_(options.screenshot),
       parameters_(new ParameterEditor(this)),
       pinpad_(new PinpadEditor(this)),
       capsLock_(new QComboBox(this)),
@@ -40,6 +41,7 @@ TillWindow::TillWindow(CriaDadosRuvoFn cria, void* package, const TillOptions& o
       log_([this](CaptureLog::Stream stream, const std::string& line) { logView_->Append(stream, line); }),
       host_(log_, HostServices::Presentation::OnScreen, package) {
   setWindowTitle(QStringLiteral("Caixa — bancada da captura do cliente"));
+  capsLock_->setAccessibleName(QStringLiteral("Caps Lock no início"));
   capsLock_->addItems({QStringLiteral("como está no teclado"), QStringLiteral("ligado"), QStringLiteral("desligado")});
   capsLock_->setToolTip(
       QStringLiteral("Onde o teclado informa o Caps Lock (X11), vale o estado do teclado; "
@@ -116,4 +118,5 @@ void TillWindow::Capture() {
   host_.SetPinpad(*pinpad_->Behaviour());
   if (settings->capsLock) SetCapsLockToggle(*settings->capsLock);
   CallCaptureModule(cria_, settings->params, log_);
+  if (!screenshot_.empty()) grab().save(QString::fromStdString(screenshot_));
 }

@@ -37,6 +37,7 @@ class TillWindow : public QWidget {
   CriaDadosRuvoFn cria_;
   const std::string package_;
   const std::string program_;
+  const std::string screenshot_;  // saved after each capture when set
   ParameterEditor* parameters_;
   PinpadEditor* pinpad_;
   QComboBox* capsLock_;

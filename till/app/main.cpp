@@ -143,9 +143,10 @@ int main(int argc, char** argv) {
 
   if (!scripted) {
     if (options->repeat != 1) std::fprintf(stderr, "till: --repeat counts scripted captures only\n");
-    TillWindow window(cria, package, *options, QCoreApplication::applicationFilePath().toStdString());
+    // The program as it was started, so the command line runs from where it did.
+    TillWindow window(cria, package, *options, argv[0]);
     window.show();
-    if (!options->screenshot.empty())
+    if (!options->screenshot.empty())  // and after each capture
       QTimer::singleShot(500, &window, [&] { window.grab().save(QString::fromStdString(options->screenshot)); });
     return app.exec();
   }

@@ -82,6 +82,14 @@ expect_stderr "dialog: Deseja informar o CPF/CNPJ no PinPad?" \
   "busy on:         Aguardando digitação do CPF/CNPJ no PinPad...|0|0" "pinpad: |||||0" \
   "error: Exception: PinPad desconectado"
 
+run "a status that is not a whole number, the form takes over" 0 "" -- --tef --answer yes \
+  --pinpad d:2.5:52998224725 --keys '{Esc}'
+expect_stderr "dialog: Deseja informar o CPF/CNPJ no PinPad?" \
+  "busy on:         Aguardando digitação do CPF/CNPJ no PinPad...|0|0" "pinpad: |||||0" "busy off"
+
+run "text that reads as a kind, written with s:" 0 "" -- --param 0=s:null --keys '{Esc}'
+expect_stderr
+
 run "a value that does not convert" 1 "" -- --param 8=abc --keys '{Esc}'
 grep -q '^error: EVariantTypeCastError: ' "$work/err.clean" || { echo "FAIL $current: no conversion error"; failures=$((failures + 1)); }
 
@@ -99,6 +107,11 @@ run "screenshot of the form" 0 "" -- --caps-lock on --screenshot "$work/form.png
 
 run "an unknown option" 2 "" -- --frobnicate
 run "an unknown key in the script" 2 "" -- --keys '{Banana}'
+for bad in '--param 0=☃' '--param 8=i:x' '--pinpad i:x' '--pinpad 0:☃' '--pinpad-error ☃'; do
+  # shellcheck disable=SC2086 # each row is an option and its value
+  run "refused: $bad" 2 "" -- $bad --keys '{Esc}'
+  grep -q '^till: --' "$work/err.clean" || { echo "FAIL $current: no usage error"; failures=$((failures + 1)); }
+done
 
 echo "$passed passed, $failures failed"
 [ "$failures" -eq 0 ]

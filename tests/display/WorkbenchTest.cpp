@@ -1,0 +1,207 @@
+// The till's window on a real display: settings chosen in its fields, a
+// capture run with its button, and the log it shows, line for line what the
+// scripted run of the window's own command line prints.
+#include <dlfcn.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include "CaptureLogView.h"
+#include "CommandLineView.h"
+#include "TillWindow.h"
+#include "vcl/TForm.h"
+
+namespace {
+using Stream = CaptureLog::Stream;
+
+class Workbench : public ::testing::Test {
+ public:
+  void SetUp() override {
+    package_ = dlopen(MOX_PACKAGE_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(package_, nullptr) << dlerror();
+    cria_ = reinterpret_cast<CriaDadosRuvoFn>(dlsym(package_, "CriaDadosRuvo"));
+    ASSERT_NE(cria_, nullptr);
+    std::string error;
+    window_ = std::make_unique<TillWindow>(cria_, package_, *ParseTillOptions({}, error), TILL_PATH);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  template <typename W>
+  W* Find(const QString& name) {
+    for (W* w : window_->findChildren<W*>())
+      if (w->accessibleName() == name || w->property("text").toString().remove('&') == name) return w;
+    ADD_FAILURE() << "no field " << name.toStdString();
+    return nullptr;
+  }
+
+  void Choose(const QString& combo, const QString& startOfItem) {
+    QComboBox* box = Find<QComboBox>(combo);
+    ASSERT_NE(box, nullptr);
+    const int i = box->findText(startOfItem, Qt::MatchStartsWith);
+    ASSERT_GE(i, 0) << startOfItem.toStdString();
+    box->setCurrentIndex(i);
+    emit box->activated(i);
+  }
+  void Type(const QString& field, const QString& text) {
+    QLineEdit* edit = Find<QLineEdit>(field);
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+  }
+  void Press(const QString& button) {
+    QAbstractButton* b = Find<QAbstractButton>(button);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isEnabled()) << button.toStdString();
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+
+  // Runs a capture with the button; `onModal` handles each dialog or form
+  // shown on the way, and anything left open is closed with Esc.
+  void Capture(std::function<void(QWidget&)> onModal = nullptr) {
+    QTimer poll;
+    QWidget* handled = nullptr;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || modal == handled || !modal->isVisible()) return;
+      handled = modal;
+      if (onModal) onModal(*modal);
+      if (modal->isVisible()) QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    poll.start(20);
+    Press(QStringLiteral("Identificar cliente"));
+  }
+
+  QStringList Log(Stream stream) { return window_->findChild<CaptureLogView*>()->Lines(stream); }
+
+  // The window's command line, `extra` added, run as a scripted till:
+  // what it prints must be the window's log, stream by stream.
+  void ExpectScriptedRunPrintsTheLog(const QString& extra = QString()) {
+    const QString command = window_->findChild<CommandLineView*>()->Command() + extra;
+    QProcess till;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    till.setProcessEnvironment(env);
+    till.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
+    ASSERT_TRUE(till.waitForFinished(60000)) << command.toStdString();
+    auto lines = [](const QByteArray& out) {
+      QStringList kept;
+      for (const QString& line : QString::fromUtf8(out).split('\n'))
+        if (!line.startsWith(QStringLiteral("QStandardPaths"))) kept << line;
+      if (!kept.isEmpty() && kept.back().isEmpty()) kept.removeLast();
+      return kept;
+    };
+    EXPECT_EQ(lines(till.readAllStandardError()), Log(Stream::Err)) << command.toStdString();
+    EXPECT_EQ(lines(till.readAllStandardOutput()), Log(Stream::Out)) << command.toStdString();
+  }
+
+  void TearDown() override { window_.reset(); }
+
+  void* package_ = nullptr;
+  CriaDadosRuvoFn cria_ = nullptr;
+  std::unique_ptr<TillWindow> window_;
+};
+
+const QString kQuestion = QStringLiteral("dialog: Deseja informar o CPF/CNPJ no PinPad?");
+const QString kBusyOn = QStringLiteral("busy on:         Aguardando digitação do CPF/CNPJ no PinPad...|3|4");
+const QString kPinpad = QStringLiteral("pinpad: loja 12||||porta|0");
+
+TEST_F(Workbench, PinpadStatusZeroReturnsItsTextWithNoForm) {
+  Choose(QStringLiteral("Caminho"), QStringLiteral("PinPad"));
+  Type(QStringLiteral("Valor 8"), QStringLiteral("3"));
+  Type(QStringLiteral("Valor 9"), QStringLiteral("4"));
+  Type(QStringLiteral("Valor 12"), QStringLiteral("loja 12"));
+  Type(QStringLiteral("Valor 16"), QStringLiteral("porta"));
+  Choose(QStringLiteral("Pergunta do PinPad"), QStringLiteral("responder sim"));
+  Press(QStringLiteral("Responder com o status"));
+  Choose(QStringLiteral("Status do PinPad"), QStringLiteral("0 —"));
+  Type(QStringLiteral("Texto devolvido pelo PinPad"), QStringLiteral("52998224725"));
+  bool formShown = false;
+  Capture([&](QWidget& modal) { formShown = formShown || dynamic_cast<TForm*>(&modal); });
+  EXPECT_FALSE(formShown);
+  EXPECT_EQ(Log(Stream::Err), QStringList({kQuestion, kBusyOn, kPinpad, QStringLiteral("busy off")}));
+  EXPECT_EQ(Log(Stream::Out), QStringList{QStringLiteral("52998224725")});
+  ExpectScriptedRunPrintsTheLog();
+}
+
+TEST_F(Workbench, AFailureStatusShowsItsDialogThenTheFormTakesOver) {
+  Choose(QStringLiteral("Caminho"), QStringLiteral("PinPad"));
+  Choose(QStringLiteral("Pergunta do PinPad"), QStringLiteral("responder sim"));
+  Press(QStringLiteral("Responder com o status"));
+  Choose(QStringLiteral("Status do PinPad"), QStringLiteral("8 —"));
+  Type(QStringLiteral("Texto devolvido pelo PinPad"), QStringLiteral("52998224725"));
+  QStringList shown;
+  Capture([&](QWidget& modal) {
+    if (auto* form = dynamic_cast<TForm*>(&modal)) {
+      shown << QStringLiteral("form");
+      QTest::keyClicks(form, QStringLiteral("11222333000181"));
+      QTest::keyClick(form, Qt::Key_Return);
+    } else if (modal.metaObject()->className() == QByteArray("TMensagemDialog")) {
+      shown << QStringLiteral("dialog");
+      QTest::keyClick(&modal, Qt::Key_Return);
+    }
+  });
+  EXPECT_EQ(shown, QStringList({QStringLiteral("dialog"), QStringLiteral("form")}));
+  EXPECT_EQ(Log(Stream::Err).back(), QStringLiteral("dialog: O TEF não está habilitado neste caixa."));
+  EXPECT_EQ(Log(Stream::Out), QStringList{QStringLiteral("11222333000181")});
+  ExpectScriptedRunPrintsTheLog(QStringLiteral(" --keys '11222333000181{Enter}'"));
+}
+
+// Errors that reach the till: its log ends with the error and its class.
+TEST_F(Workbench, ErrorsReachingTheTillEndTheLogWithTheirClass) {
+  struct Case {
+    const char* name;
+    std::function<void(Workbench&)> set;
+    QString lastLine;
+  };
+  const Case cases[] = {
+      {"the PIN pad raises",
+       [](Workbench& w) {
+         w.Choose(QStringLiteral("Caminho"), QStringLiteral("PinPad"));
+         w.Choose(QStringLiteral("Pergunta do PinPad"), QStringLiteral("responder sim"));
+         w.Press(QStringLiteral("Levantar um erro"));
+         w.Type(QStringLiteral("Mensagem do erro do PinPad"), QStringLiteral("PinPad desconectado"));
+       },
+       QStringLiteral("error: Exception: PinPad desconectado")},
+      {"a value that does not convert",
+       [](Workbench& w) {
+         w.Choose(QStringLiteral("Tipo do valor 8"), QStringLiteral("texto"));
+         w.Type(QStringLiteral("Valor 8"), QStringLiteral("abc"));
+       },
+       QStringLiteral("error: EVariantTypeCastError: ")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    c.set(*this);
+    Capture();
+    ASSERT_FALSE(Log(Stream::Err).isEmpty());
+    EXPECT_TRUE(Log(Stream::Err).back().startsWith(c.lastLine)) << Log(Stream::Err).back().toStdString();
+    EXPECT_TRUE(Log(Stream::Out).isEmpty());
+    ExpectScriptedRunPrintsTheLog();
+  }
+}
+
+TEST_F(Workbench, AValueThatDoesNotReadAsItsKindIsMarkedAndNeverPassedOn) {
+  Choose(QStringLiteral("Tipo do valor 9"), QStringLiteral("inteiro"));
+  Type(QStringLiteral("Valor 9"), QStringLiteral("4294967296"));
+  QAbstractButton* capture = Find<QAbstractButton>(QStringLiteral("Identificar cliente"));
+  EXPECT_FALSE(capture->isEnabled());
+  EXPECT_TRUE(window_->findChild<CommandLineView*>()->Command().isEmpty());
+  EXPECT_FALSE(Find<QLineEdit>(QStringLiteral("Valor 9"))->toolTip().isEmpty()) << "the field says why";
+  Type(QStringLiteral("Valor 9"), QStringLiteral("-4"));
+  EXPECT_TRUE(capture->isEnabled());
+  EXPECT_TRUE(window_->findChild<CommandLineView*>()->Command().contains(QStringLiteral("--param 9=i:-4")));
+}
+}  // namespace

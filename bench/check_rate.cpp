@@ -1,9 +1,10 @@
 // Our side of bench/compare_validators: reads one input per line, writes one
 // verdict per line (1 or 0) and prints the seconds of each pass over the
 // texts in memory, timed as the peers time theirs.
-//   check_rate card|rule INPUTS VERDICTS PASSES
+//   check_rate card|rule|ceiling INPUTS VERDICTS PASSES
 // card: the loyalty card rule. rule: the CPF/CNPJ rule with the host's
-// CPFOk and CGCOk, called as the form calls them.
+// CPFOk and CGCOk, called as the form calls them. ceiling: the same rule
+// with no host calls, the check-digit rules called directly.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "host/CmnChecks.h"
+#include "validation/CheckDigits.h"
 #include "validation/CpfCnpj.h"
 #include "validation/RuvoCard.h"
 
@@ -34,8 +36,8 @@ template <typename Text, typename Check>
 int main(int argc, char** argv) {
   const std::string_view checker = argc == 5 ? argv[1] : "";
   const int passes = argc == 5 ? std::atoi(argv[4]) : 0;
-  if ((checker != "card" && checker != "rule") || passes < 1) {
-    std::fprintf(stderr, "usage: check_rate card|rule INPUTS VERDICTS PASSES\n");
+  if ((checker != "card" && checker != "rule" && checker != "ceiling") || passes < 1) {
+    std::fprintf(stderr, "usage: check_rate card|rule|ceiling INPUTS VERDICTS PASSES\n");
     return 2;
   }
   std::ifstream in(argv[2]);
@@ -50,6 +52,11 @@ int main(int argc, char** argv) {
   if (checker == "card") {
     seconds =
         PassSeconds(inputs, verdicts, passes, [](const std::string& s) { return validation::IsRuvoCardNumber(s); });
+  } else if (checker == "ceiling") {
+    seconds = PassSeconds(inputs, verdicts, passes, [](const std::string& s) {
+      return validation::CpfOrCnpjRule(
+          s, [&] { return validation::IsCpfByCheckDigits(s); }, [&] { return validation::IsCnpjByCheckDigits(s); });
+    });
   } else {
     // The form holds its entry text as the host's AnsiString and hands it on as such.
     const std::vector<AnsiString> texts(inputs.begin(), inputs.end());

@@ -4,54 +4,59 @@
 
 namespace validation {
 
+// Both checks work out every character and both check digits and join the
+// verdicts with & rather than stopping at the first that fails: on a till's
+// mix of valid and mistyped numbers each early exit is a branch the
+// processor cannot predict, which costs more than the few sums it would
+// save. The loops are unrolled and the weights written out, so every
+// character stays in a register.
 namespace {
-constexpr bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-constexpr bool IsUpperLetter(char c) {
-  return c >= 'A' && c <= 'Z';
+// A character's value, its code less 48: 0..9 for a digit, 17..42 for 'A'
+// to 'Z'; anything below '0' wraps to a large number.
+constexpr unsigned Value(char c) {
+  return static_cast<unsigned char>(c) - unsigned{'0'};
 }
 
 // A remainder below 2 gives 0, otherwise 11 less the remainder.
-constexpr int CheckDigit(int sum) {
-  const int remainder = sum % 11;
+constexpr unsigned CheckDigit(unsigned sum) {
+  const unsigned remainder = sum % 11;
   return remainder < 2 ? 0 : 11 - remainder;
-}
-
-// The two check digits at the end of `text` against the N - 2 characters
-// before them. `first` weighs the N - 2 leading characters, `second` those
-// and the first check digit. The caller has made sure that every character
-// is one the rule allows; each counts as its code less 48.
-template <size_t N>
-bool CheckDigitsMatch(std::string_view text, const int (&first)[N - 2], const int (&second)[N - 1]) {
-  int sum1 = 0, sum2 = 0;
-  for (size_t i = 0; i < N - 1; ++i) {
-    const int value = text[i] - '0';
-    if (i < N - 2) sum1 += value * first[i];
-    sum2 += value * second[i];
-  }
-  return CheckDigit(sum1) == text[N - 2] - '0' && CheckDigit(sum2) == text[N - 1] - '0';
 }
 }  // namespace
 
 bool IsCpfByCheckDigits(std::string_view text) noexcept {
-  static constexpr int first[] = {10, 9, 8, 7, 6, 5, 4, 3, 2};
-  static constexpr int second[] = {11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
   if (text.size() != 11) return false;
-  for (char c : text)
-    if (!IsDigit(c)) return false;
-  return CheckDigitsMatch<11>(text, first, second);
+  unsigned v[11];
+  bool notDigit = false;
+#pragma GCC unroll 11
+  for (std::size_t i = 0; i < 11; ++i) {
+    v[i] = Value(text[i]);
+    notDigit |= v[i] > 9;
+  }
+  const unsigned first =
+      10 * v[0] + 9 * v[1] + 8 * v[2] + 7 * v[3] + 6 * v[4] + 5 * v[5] + 4 * v[6] + 3 * v[7] + 2 * v[8];
+  const unsigned second =
+      11 * v[0] + 10 * v[1] + 9 * v[2] + 8 * v[3] + 7 * v[4] + 6 * v[5] + 5 * v[6] + 4 * v[7] + 3 * v[8] + 2 * v[9];
+  return !notDigit & (CheckDigit(first) == v[9]) & (CheckDigit(second) == v[10]);
 }
 
 bool IsCnpjByCheckDigits(std::string_view text) noexcept {
-  static constexpr int first[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-  static constexpr int second[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
   if (text.size() != 14) return false;
-  for (size_t i = 0; i < 12; ++i)
-    if (!IsDigit(text[i]) && !IsUpperLetter(text[i])) return false;
-  if (!IsDigit(text[12]) || !IsDigit(text[13])) return false;
-  return CheckDigitsMatch<14>(text, first, second);
+  unsigned v[14];
+  bool refused = false;
+#pragma GCC unroll 12
+  for (std::size_t i = 0; i < 12; ++i) {
+    v[i] = Value(text[i]);
+    refused |= v[i] > 9 && v[i] - 17 > 25;  // neither a digit nor 'A' (17) to 'Z' (42)
+  }
+  v[12] = Value(text[12]);
+  v[13] = Value(text[13]);
+  refused |= (v[12] > 9) | (v[13] > 9);
+  const unsigned first = 5 * v[0] + 4 * v[1] + 3 * v[2] + 2 * v[3] + 9 * v[4] + 8 * v[5] + 7 * v[6] + 6 * v[7] +
+                         5 * v[8] + 4 * v[9] + 3 * v[10] + 2 * v[11];
+  const unsigned second = 6 * v[0] + 5 * v[1] + 4 * v[2] + 3 * v[3] + 2 * v[4] + 9 * v[5] + 8 * v[6] + 7 * v[7] +
+                          6 * v[8] + 5 * v[9] + 4 * v[10] + 3 * v[11] + 2 * v[12];
+  return !refused & (CheckDigit(first) == v[12]) & (CheckDigit(second) == v[13]);
 }
 
 }  // namespace validation

@@ -1,23 +1,16 @@
 #include "validation/RuvoCard.h"
 
 #include <cstdint>
-#include <cstring>
+
+#include "validation/DigitWords.h"
 
 namespace validation {
 
 namespace {
+using words::kOnes;
+
 // The text's 16 bytes as two little-endian words: byte i of the text is
 // byte i % 8 of word i / 8. Eight digits are checked and summed at a time.
-constexpr uint64_t kOnes = 0x0101010101010101ULL;
-constexpr uint64_t kHigh = 0x8080808080808080ULL;
-
-// True when every byte of `w` is an ASCII digit.
-constexpr bool AllDigits(uint64_t w) {
-  const uint64_t d = w - 0x30 * kOnes;                      // digits become 0..9
-  const uint64_t below = (w | (w - 0x30 * kOnes)) & kHigh;  // a byte under '0' borrows
-  const uint64_t above = (d + 0x76 * kOnes) & kHigh;        // a byte over '9' reaches 0x80
-  return ((w & kHigh) | below | above) == 0;
-}
 
 // Sum of the weighted, reduced digits of one word (digit values 0..9):
 // bytes 0, 2, 4, 6 (the odd positions counted from 1) weigh 2, a product
@@ -35,23 +28,24 @@ constexpr unsigned WeightedSum(uint64_t digits, uint64_t oddMask) {
 
 bool IsRuvoCardNumber(std::string_view text) noexcept {
   if (text.size() != 16) return false;
-  uint64_t w0, w1;
-  std::memcpy(&w0, text.data(), 8);
-  std::memcpy(&w1, text.data() + 8, 8);
-  if (!AllDigits(w0) || !AllDigits(w1)) return false;
-  // The prefix, T1 to T6 read as one number, comes first: digits only, so
-  // it is 629897 exactly when the six bytes are "629897". A wrong prefix
-  // never gets as far as the check digit.
+  const uint64_t w0 = words::Load8(text, 0), w1 = words::Load8(text, 8);
+  // The prefix, T1 to T6 read as one number: digits only, so it is 629897
+  // exactly when the six bytes are "629897".
   constexpr uint64_t kPrefixMask = 0x0000FFFFFFFFFFFFULL;
   constexpr uint64_t kPrefix = 0x373938393236ULL;  // "629897", little-endian
-  if ((w0 & kPrefixMask) != kPrefix) return false;
   // Weights 2, 1, 2, ... over the first fifteen digits; the sixteenth is
   // the check digit and is left out of the sum.
   const uint64_t d0 = w0 - 0x30 * kOnes, d1 = w1 - 0x30 * kOnes;
   const unsigned sum = WeightedSum(d0, kEven) + WeightedSum(d1, 0x000000FF00FF00FFULL);
   const unsigned r = sum % 10;
   const unsigned expected = r == 0 ? 0 : 10 - r;
-  return static_cast<unsigned>(text[15] - '0') == expected;
+  // Every part is worked out and the verdicts joined with & rather than
+  // tried in turn: shuffled texts make each early exit a branch the
+  // processor mispredicts, which costs more than the sum it would save.
+  // The answer is the same; for a text that is not all digits the sum is
+  // meaningless and unused.
+  return words::AllDigits(w0) & words::AllDigits(w1) & ((w0 & kPrefixMask) == kPrefix) &
+         (static_cast<unsigned>(text[15] - '0') == expected);
 }
 
 }  // namespace validation

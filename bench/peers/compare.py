@@ -6,7 +6,7 @@ usage: compare.py BUILD_DIR WORK_DIR PEERS_DIR [ROUNDS]
 
 Every round runs, for each kind of input, our checker and then each peer, in
 a fresh process each; a process makes several passes over the texts in
-memory. Drift on the machine and a peer's run-to-run swings (a JIT's
+memory. "ceiling" is the CPF/CNPJ rule with no host calls. Drift on the machine and a peer's run-to-run swings (a JIT's
 good and bad starts) thus touch every checker alike. Our ratio to a peer is
 our median pass against the peer's best pass: the peer at its best.
 
@@ -28,15 +28,15 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # kind -> (title, our checkers, peers)
 KINDS = {
     "card": ("card number (16 digits, prefix 629897, Luhn)", ["card"], ["python-stdnum", "fast-luhn"]),
-    "cpf": ("CPF list, the module's CPF/CNPJ rule against each peer's CPF check", ["rule"],
+    "cpf": ("CPF list, the module's CPF/CNPJ rule against each peer's CPF check", ["rule", "ceiling"],
             ["python-stdnum", "cpf-cnpj-validator", "brazilian-utils"]),
-    "cnpj": ("CNPJ list, the module's CPF/CNPJ rule against each peer's CNPJ check", ["rule"],
+    "cnpj": ("CNPJ list, the module's CPF/CNPJ rule against each peer's CNPJ check", ["rule", "ceiling"],
              ["python-stdnum", "cpf-cnpj-validator", "brazilian-utils"]),
-    "cpfcnpj": ("CPF and CNPJ mixed, against each peer's cpf || cnpj", ["rule"],
+    "cpfcnpj": ("CPF and CNPJ mixed, against each peer's cpf || cnpj", ["rule", "ceiling"],
                 ["python-stdnum", "cpf-cnpj-validator", "brazilian-utils"]),
     # Of the peers, only cpf-cnpj-validator knows CNPJs with letters.
     "cnpj-lettered": ("CNPJs with letters, the module's CPF/CNPJ rule against cpf-cnpj-validator's CNPJ check",
-                      ["rule"], ["cpf-cnpj-validator"]),
+                      ["rule", "ceiling"], ["cpf-cnpj-validator"]),
 }
 # Passes per process: python-stdnum takes about a second per pass.
 PASSES = {"python-stdnum": 1}
@@ -99,7 +99,7 @@ def read_verdicts(path):
 
 def command(build, checker, kind, inputs, verdicts):
     passes = str(PASSES.get(checker, DEFAULT_PASSES))
-    if checker in ("card", "rule"):
+    if checker in ("card", "rule", "ceiling"):
         return [f"{build}/bin/check_rate", checker, inputs, verdicts, passes]
     if checker == "python-stdnum":
         return [PYTHON, f"{HERE}/stdnum_peer.py", kind, inputs, verdicts, passes]

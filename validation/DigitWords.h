@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+// Eight characters of a text as one little-endian word (character i of the
+// eight is byte i), so that the checks look at eight characters with a few
+// word operations instead of one branch per character.
+namespace validation::words {
+
+inline constexpr uint64_t kOnes = 0x0101010101010101ULL;
+inline constexpr uint64_t kHigh = 0x8080808080808080ULL;
+
+// The eight characters of `text` from `at` on; the caller has checked the length.
+inline uint64_t Load8(std::string_view text, std::size_t at) {
+  uint64_t w;
+  std::memcpy(&w, text.data() + at, 8);
+  return w;
+}
+
+// True when every byte of `w` is an ASCII digit.
+constexpr bool AllDigits(uint64_t w) {
+  const uint64_t d = w - 0x30 * kOnes;                // digits become 0..9
+  const uint64_t below = (w | d) & kHigh;             // a byte under '0' borrows
+  const uint64_t above = (d + 0x76 * kOnes) & kHigh;  // a byte over '9' reaches 0x80
+  return ((w & kHigh) | below | above) == 0;
+}
+
+}  // namespace validation::words

@@ -27,4 +27,17 @@ constexpr bool AllDigits(uint64_t w) {
   return ((w & kHigh) | below | above) == 0;
 }
 
+// The high bit of each byte of `w` (all below 0x80) that lies in lo..hi. No
+// byte carries into the next: each sum stays below 0x100.
+constexpr uint64_t InRange(uint64_t w, uint8_t lo, uint8_t hi) {
+  const uint64_t atLeastLo = w + (0x80 - lo) * kOnes;
+  const uint64_t aboveHi = w + (0x7F - hi) * kOnes;
+  return atLeastLo & ~aboveHi & kHigh;
+}
+
+// True when every byte of `w` is an ASCII digit or upper-case letter.
+constexpr bool AllDigitsOrCapitals(uint64_t w) {
+  return (w & kHigh) == 0 && (InRange(w, '0', '9') | InRange(w, 'A', 'Z')) == kHigh;
+}
+
 }  // namespace validation::words

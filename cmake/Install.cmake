@@ -100,34 +100,4 @@ install(FILES ${CMAKE_BINARY_DIR}/cmake/pkg_mox04526-standins.pc
 install(TARGETS till RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT till EXCLUDE_FROM_ALL)
 
 # --- Debian packages (cpack -G DEB) ---------------------------------------
-# Two packages: the module, and the stand-ins with the till for a till that
-# has no host packages of its own. Under /opt: the library names (librtl,
-# libvcl, ...) are too generic for /usr/lib.
-set(CPACK_PACKAGE_NAME pkg-mox04526)
-set(CPACK_PACKAGE_VENDOR "Pkg_Mox04526")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Customer identifier capture module for the till")
-set(CPACK_PACKAGE_CONTACT "Pkg_Mox04526 maintainers <pkg-mox04526@localhost>" CACHE STRING
-  "Maintainer field of the Debian packages")
-set(CPACK_PACKAGING_INSTALL_PREFIX /opt/pkg_mox04526 CACHE PATH "Install prefix inside the Debian packages")
-set(CPACK_GENERATOR DEB)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL module standins till)
-set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
-set(CPACK_COMPONENT_STANDINS_GROUP demo)
-set(CPACK_COMPONENT_TILL_GROUP demo)
-set(CPACK_COMPONENT_MODULE_DESCRIPTION
-  "Customer identifier capture module (Pkg_Mox04526)\n The plug-in a till loads with dlopen, the platform layer it links, and the headers, CMake package and pkg-config file a till builds against.")
-set(CPACK_DEBIAN_DEMO_DESCRIPTION
-  "Demo till and stand-in host libraries for Pkg_Mox04526\n For a till without its own host packages: lib_cmn, libPkg_Sul00071, libPkg_Sul00072 and the demo till program.")
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_MODULE_PACKAGE_NAME pkg-mox04526)
-set(CPACK_DEBIAN_DEMO_PACKAGE_NAME pkg-mox04526-till)
-set(_mox_runtime_depends
-  "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libx11-6, libstdc++6, libgcc-s1, libc6")
-set(CPACK_DEBIAN_MODULE_PACKAGE_DEPENDS "${_mox_runtime_depends}")
-set(CPACK_DEBIAN_DEMO_PACKAGE_DEPENDS "pkg-mox04526 (= ${PROJECT_VERSION}), ${_mox_runtime_depends}")
-include(CPack)
+include(cmake/DebianPackages.cmake)

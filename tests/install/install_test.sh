@@ -55,7 +55,8 @@ expect_no_files() {  # ROOT FILE...
 }
 
 module_files=(
-  lib/librtl.so lib/libdfm.so lib/libvcl.so
+  lib/libmox_rtl.so.6 lib/libmox_dfm.so.6 lib/libmox_vcl.so.6
+  lib/libmox_rtl.so lib/libmox_dfm.so lib/libmox_vcl.so
   lib/pkg_mox04526/plugins/Pkg_Mox04526.so
   include/pkg_mox04526/rtl/AnsiString.h include/pkg_mox04526/rtl/Variant.h
   include/pkg_mox04526/dfm/DfmObject.h include/pkg_mox04526/vcl/TForm.h
@@ -71,6 +72,10 @@ standin_files=(lib/lib_cmn.so lib/libPkg_Sul00071.so lib/libPkg_Sul00072.so
   include/pkg_mox04526/_cmn/MensagemPresenter.h lib/cmake/Pkg_Mox04526/Pkg_Mox04526StandinsTargets.cmake
   lib/pkgconfig/pkg_mox04526-standins.pc)
 till_files=(bin/till)
+
+depends_on() {  # DEB PACKAGE: the Depends field names PACKAGE, whatever its version
+  dpkg-deb -f "$1" Depends | tr ',' '\n' | awk '{print $1}' | grep -qxF "$2"
+}
 
 check_no_build_paths() {  # ROOT: no host-facing file names the build or source tree
   local root=$1 hits
@@ -88,7 +93,7 @@ run_from() {  # ROOT OUT PROGRAM ARGS...
     fail "$* failed"
   fi
   local loaded
-  loaded=$(cat "$trace".* | sed -n 's/.*calling init: \(.*\(librtl\|libvcl\|libdfm\|lib_cmn\|libPkg_Sul\|Pkg_Mox04526\)[^ ]*\).*/\1/p' | sort -u)
+  loaded=$(cat "$trace".* | sed -n 's/.*calling init: \(.*\(libmox_\|lib_cmn\|libPkg_Sul\|Pkg_Mox04526\)[^ ]*\).*/\1/p' | sort -u)
   [ -n "$loaded" ] || fail "no trace of the module's libraries being loaded"
   for f in $loaded; do
     case $(realpath "$f") in "$(realpath "$root")"/*) ;; *) fail "$1 loaded $f from outside the installed tree" ;; esac
@@ -191,13 +196,15 @@ deb)
     [ "$(dpkg-deb -f "$deb" Version)" = 6.25.11.0 ] || fail "$deb version"
     members=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
     [ "$members" = "control md5sums " ] || fail "$(basename "$deb") has control files: $members (no maintainer scripts wanted)"
-    for dep in 'libqt6widgets6 (>= 6.4)' libqt6gui6 libqt6core6 libx11-6; do
-      dpkg-deb -f "$deb" Depends | grep -qF "$dep" || fail "$(basename "$deb") does not depend on $dep"
+    # From dpkg-shlibdeps: the Qt libraries each package's files call.
+    for dep in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+      depends_on "$deb" "$dep" || fail "$(basename "$deb") does not depend on $dep"
     done
   done
   dpkg-deb -f "$till_deb" Depends | grep -qF 'pkg-mox04526 (= 6.25.11.0)' || fail "the till package does not depend on the module"
+  depends_on "$module_deb" libx11-6 || fail "the module package does not depend on libx11-6 (GetKeyState reads the X keyboard)"
   dpkg-deb -c "$module_deb" | grep -qE 'lib_cmn|libPkg_Sul|bin/till' && fail "the module package holds stand-ins or the till"
-  dpkg-deb -c "$till_deb" | grep -qE 'librtl|libvcl|Pkg_Mox04526\.so' && fail "the till package holds the module's files"
+  dpkg-deb -c "$till_deb" | grep -qE 'libmox_|Pkg_Mox04526\.so' && fail "the till package holds the module's files"
 
   step "dpkg -x"
   dpkg -x "$module_deb" "$tmp/unpacked"

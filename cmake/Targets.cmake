@@ -1,3 +1,5 @@
+# How the targets of this tree are made: their include roots and library names.
+
 # mox_include_root(<target> PREFIX <dir> [HEADERS <header>...])
 #
 # Gives <target> an include root of its own, build/include/<target>, that
@@ -37,4 +39,15 @@ function(mox_include_root target)
     $<BUILD_INTERFACE:${root}> $<INSTALL_INTERFACE:${MOX_INSTALL_INCLUDEDIR}>)
   # For the install rules and the boundary check.
   set_target_properties(${target} PROPERTIES MOX_PUBLIC_HEADERS "${R_HEADERS}" MOX_HEADER_PREFIX ${R_PREFIX})
+endfunction()
+
+# mox_platform_library(<target>)
+#
+# A library of the platform layer, shared by the host and every package: a
+# file name of the module's own, so it cannot collide with another product's
+# in a library folder (libmox_rtl.so), and a versioned SONAME
+# (libmox_rtl.so.6) that changes only with the project's major version.
+function(mox_platform_library target)
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME mox_${target} VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
 endfunction()

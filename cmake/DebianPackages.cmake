@@ -1,0 +1,69 @@
+# Two Debian packages: pkg-mox04526, the module (install component
+# "module"), and pkg-mox04526-till, the stand-ins with the demo till for a till
+# that has no host packages of its own ("standins" and "till"). A till maker
+# sets the maintainer once, -DMOX_DEB_MAINTAINER="Name <address>"; it fills
+# the control files, the changelog and the copyright file.
+#
+# Both install under /opt/pkg_mox04526 (CPACK_PACKAGING_INSTALL_PREFIX): the
+# layer is a private copy for the till, not a system library. Dependencies
+# come from dpkg-shlibdeps. lintian reports only the tags that
+# cmake/debian/lintian-tags lists, each with its reason (test install.lintian).
+set(MOX_DEB_MAINTAINER "Pkg_Mox04526 maintainers <maintainers@pkg-mox04526.example.com>" CACHE STRING
+  "Maintainer of the Debian packages: Name <address>")
+set(MOX_DEB_COPYRIGHT "2026 Pkg_Mox04526 maintainers" CACHE STRING
+  "Copyright line of the Debian packages' copyright file")
+set(CPACK_PACKAGING_INSTALL_PREFIX /opt/pkg_mox04526 CACHE PATH "Install prefix inside the Debian packages")
+
+set(CPACK_PACKAGE_NAME pkg-mox04526)
+set(CPACK_PACKAGE_VENDOR "Pkg_Mox04526")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "${MOX_DEB_MAINTAINER}")
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
+set(CPACK_COMPONENTS_ALL module module_debian standins till demo_debian)
+set(CPACK_COMPONENT_MODULE_GROUP module)
+set(CPACK_COMPONENT_MODULE_DEBIAN_GROUP module)
+set(CPACK_COMPONENT_STANDINS_GROUP demo)
+set(CPACK_COMPONENT_TILL_GROUP demo)
+set(CPACK_COMPONENT_DEMO_DEBIAN_GROUP demo)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SOURCE pkg-mox04526)
+set(CPACK_DEBIAN_MODULE_PACKAGE_NAME pkg-mox04526)
+set(CPACK_DEBIAN_DEMO_PACKAGE_NAME pkg-mox04526-till)
+# First line the synopsis, then the extended description; lines under 80 columns.
+set(CPACK_DEBIAN_MODULE_DESCRIPTION "customer identifier capture module for a till
+The plug-in Pkg_Mox04526.so, which a till loads with dlopen to capture a
+loyalty card number, a CPF or a CNPJ on a touch-screen form or the PIN pad,
+with the platform layer it links and the headers, CMake package and
+pkg-config file a till builds against.")
+set(CPACK_DEBIAN_DEMO_DESCRIPTION "demo till and stand-in host libraries for Pkg_Mox04526
+For a till without host packages of its own: the stand-ins lib_cmn,
+libPkg_Sul00071 and libPkg_Sul00072 with their hook headers, and the demo
+till program, which loads the module and runs a capture.")
+
+# Dependencies from the libraries each package's files call. The module's
+# own libraries and the host's are found in the build tree and need nothing
+# more; the demo package names the module it runs with.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/lib)
+set(CPACK_DEBIAN_DEMO_PACKAGE_DEPENDS "pkg-mox04526 (= ${PROJECT_VERSION})")
+
+# Debian's own files for each package, /usr/share/doc/<package>/copyright and
+# changelog.gz. Only the packages carry them: their components are left out of
+# every plain install.
+configure_file(${CMAKE_SOURCE_DIR}/cmake/debian/copyright.in ${CMAKE_BINARY_DIR}/debian/copyright @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/cmake/debian/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog @ONLY)
+execute_process(COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/debian/changelog COMMAND_ERROR_IS_FATAL ANY)
+foreach(pair module:pkg-mox04526 demo:pkg-mox04526-till)
+  string(REPLACE ":" ";" pair ${pair})
+  list(GET pair 0 group)
+  list(GET pair 1 package)
+  file(RELATIVE_PATH doc ${CPACK_PACKAGING_INSTALL_PREFIX} /usr/share/doc/${package})
+  install(FILES ${CMAKE_BINARY_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/debian/changelog.gz
+    DESTINATION ${doc} COMPONENT ${group}_debian EXCLUDE_FROM_ALL)
+endforeach()
+include(CPack)

@@ -182,4 +182,14 @@ TEST_F(WaylandDisplay, TheResetReadsTheCompositorsCapsLock) {
   for (int i = 0; i < 100 && (GetKeyState(VK_CAPITAL) & 1) != 0; ++i) QTest::qWait(10);
   EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 0) << "unlocked again";
 }
+TEST_F(WaylandDisplay, TheTillRunsAScriptedCaptureOnWayland) {
+  QProcess till;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "wayland");
+  till.setProcessEnvironment(env);
+  till.start(MOX_TILL_PATH, {"--keys", "6298970123456784{Enter}"});
+  ASSERT_TRUE(till.waitForFinished(20000));
+  EXPECT_EQ(till.exitCode(), 0) << till.readAllStandardError().toStdString();
+  EXPECT_EQ(till.readAllStandardOutput().toStdString(), "6298970123456784\n");
+}
 }  // namespace

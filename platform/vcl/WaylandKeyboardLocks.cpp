@@ -17,6 +17,7 @@ namespace {
 struct Locks {
   wl_display* display = nullptr;
   wl_event_queue* queue = nullptr;
+  wl_registry* registry = nullptr;
   wl_seat* seat = nullptr;
   wl_keyboard* keyboard = nullptr;
   xkb_context* context = nullptr;
@@ -94,9 +95,9 @@ void Connect(wl_display* display) {
   locks.queue = wl_display_create_queue(display);
   auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
   wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), locks.queue);
-  wl_registry* registry = wl_display_get_registry(wrapper);
+  locks.registry = wl_display_get_registry(wrapper);
   wl_proxy_wrapper_destroy(wrapper);
-  wl_registry_add_listener(registry, &registryListener, nullptr);
+  wl_registry_add_listener(locks.registry, &registryListener, nullptr);
   // The registry names the seat, the seat its keyboard, the keyboard then
   // tells the keymap and, where a window of ours has the focus, the locks.
   for (int i = 0; i < 3; ++i) wl_display_roundtrip_queue(display, locks.queue);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,16 +68,20 @@ class Workbench : public ::testing::Test {
   }
 
   // Runs a capture with the button; `onModal` handles each dialog or form
-  // shown on the way, and anything left open is closed with Esc.
+  // shown on the way, once, and anything it leaves open is closed with Esc.
+  // Each runs from a timer of its own, so the poll goes on inside the
+  // dialogs a handler opens.
   void Capture(std::function<void(QWidget&)> onModal = nullptr) {
     QTimer poll;
-    QWidget* handled = nullptr;
+    QList<QPointer<QWidget>> handled;
     QObject::connect(&poll, &QTimer::timeout, [&] {
       QWidget* modal = QApplication::activeModalWidget();
-      if (!modal || modal == handled || !modal->isVisible()) return;
-      handled = modal;
-      if (onModal) onModal(*modal);
-      if (modal->isVisible()) QTest::keyClick(modal, Qt::Key_Escape);
+      if (!modal || !modal->isVisible() || handled.contains(modal)) return;
+      handled << modal;
+      QTimer::singleShot(0, modal, [modal, &onModal] {
+        if (onModal) onModal(*modal);
+        if (modal->isVisible()) QTest::keyClick(modal, Qt::Key_Escape);
+      });
     });
     poll.start(20);
     Press(QStringLiteral("Identificar cliente"));
@@ -155,6 +160,35 @@ TEST_F(Workbench, AFailureStatusShowsItsDialogThenTheFormTakesOver) {
   EXPECT_EQ(Log(Stream::Err).back(), QStringLiteral("dialog: O TEF não está habilitado neste caixa."));
   EXPECT_EQ(Log(Stream::Out), QStringList{QStringLiteral("11222333000181")});
   ExpectScriptedRunPrintsTheLog(QStringLiteral(" --keys '11222333000181{Enter}'"));
+}
+
+TEST_F(Workbench, F1OnTheFormAsksForTheFiscalReports) {
+  QStringList shown;
+  Capture([&](QWidget& modal) {
+    shown << modal.metaObject()->className();
+    if (auto* form = dynamic_cast<TForm*>(&modal)) QTest::keyClick(form, Qt::Key_F1);
+  });
+  EXPECT_EQ(shown, QStringList({QStringLiteral("TfrmDadosRuvo"), QStringLiteral("FiscalReportsDialog")}));
+  EXPECT_EQ(Log(Stream::Err), QStringList{QStringLiteral("fiscal reports")});
+  EXPECT_EQ(Log(Stream::Out), QStringList{QString()}) << "Esc left the form with nothing";
+  ExpectScriptedRunPrintsTheLog(QStringLiteral(" --keys '{F1}{Esc}'"));
+}
+
+TEST_F(Workbench, ThePinpadWindowReturnsWhatIsKeyedOnIt) {
+  Choose(QStringLiteral("Caminho"), QStringLiteral("PinPad"));
+  Choose(QStringLiteral("Pergunta do PinPad"), QStringLiteral("responder sim"));
+  Press(QStringLiteral("Abrir a janela do PinPad"));
+  Capture([](QWidget& modal) {
+    if (modal.metaObject()->className() != QByteArray("PinpadWindow")) return;
+    for (const QString& key : {"5", "2", "9", "9", "8", "2", "2", "4", "7", "2", "5", "Entra"})
+      for (QPushButton* b : modal.findChildren<QPushButton*>())
+        if (b->text() == key) QTest::mouseClick(b, Qt::LeftButton);
+  });
+  EXPECT_EQ(
+      Log(Stream::Err),
+      QStringList({kQuestion, QStringLiteral("busy on:         Aguardando digitação do CPF/CNPJ no PinPad...|0|0"),
+                   QStringLiteral("pinpad: |||||0"), QStringLiteral("busy off")}));
+  EXPECT_EQ(Log(Stream::Out), QStringList{QStringLiteral("52998224725")});
 }
 
 // Errors that reach the till: its log ends with the error and its class.

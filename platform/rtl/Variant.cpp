@@ -17,6 +17,7 @@
 struct Variant::ArrayData {
   int low = 0;
   std::vector<Variant> items;
+  ArrayData* nextToFree = nullptr;  // FreeArrays' own list, so it needs no memory
 };
 
 namespace {
@@ -135,7 +136,7 @@ Variant::Variant(const Variant& other) : type_(other.type_), int64_(0) {
     case varOleStr: new (&oleStr_) QString(other.oleStr_); break;
     default:
       if (IsArray())
-        array_ = new ArrayData(*other.array_);
+        array_ = CopyArrays(*other.array_);
       else
         CopyScalar(other);
       break;
@@ -191,9 +192,63 @@ void Variant::Release() noexcept {
   else if (type_ == varOleStr)
     oleStr_.~QString();
   else
-    delete array_;
+    FreeArrays(array_);
   type_ = varEmpty;
   int64_ = 0;
+}
+
+// Level by level from a list of arrays still to copy: each copy is whole (its
+// nested arrays present, though still empty) at every step, so a failure
+// frees what was made.
+Variant::ArrayData* Variant::CopyArrays(const ArrayData& source) {
+  struct Pending {
+    const ArrayData* from;
+    ArrayData* to;
+  };
+  auto* root = new ArrayData;
+  try {
+    std::vector<Pending> pending{{&source, root}};
+    while (!pending.empty()) {
+      const auto [from, to] = pending.back();
+      pending.pop_back();
+      to->low = from->low;
+      to->items.resize(from->items.size());
+      for (std::size_t i = 0; i < from->items.size(); ++i) {
+        const Variant& item = from->items[i];
+        if (!item.IsArray()) {
+          to->items[i] = item;
+          continue;
+        }
+        Variant& copy = to->items[i];
+        copy.array_ = new ArrayData;
+        copy.type_ = item.type_;
+        pending.push_back({item.array_, copy.array_});
+      }
+    }
+  } catch (...) {
+    FreeArrays(root);
+    throw;
+  }
+  return root;
+}
+
+// Detaches each nested array onto a list before its parent goes, so every
+// array is deleted holding no array.
+void Variant::FreeArrays(ArrayData* root) noexcept {
+  ArrayData* pending = root;
+  root->nextToFree = nullptr;
+  while (pending) {
+    ArrayData* a = pending;
+    pending = a->nextToFree;
+    for (Variant& item : a->items) {
+      if (!item.IsArray()) continue;
+      item.array_->nextToFree = pending;
+      pending = item.array_;
+      item.type_ = varEmpty;
+      item.int64_ = 0;
+    }
+    delete a;
+  }
 }
 
 Variant Variant::Null() noexcept {
@@ -386,26 +441,55 @@ int VarArrayHighBound(const Variant& value, int dim) {
   return value.VarArrayHighBound();
 }
 
-std::ostream& operator<<(std::ostream& os, const Variant& value) {
-  if (value.IsArray()) {
-    const Variant::ArrayData& a = *value.array_;
-    os << "Array[" << a.low << ".." << value.VarArrayHighBound() << "]{";
-    for (std::size_t i = 0; i < a.items.size(); ++i) os << (i == 0 ? "" : ", ") << a.items[i];
-    return os << '}';
-  }
+void Variant::PrintScalar(std::ostream& os, const Variant& value) {
   os << Variant::KindName(value.type_);
   switch (value.type_) {
     case varEmpty:
-    case varNull: return os;
-    case varOleStr: return os << "(\"" << value.oleStr_.toStdString() << "\")";
+    case varNull: return;
+    case varOleStr: os << "(\"" << value.oleStr_.toStdString() << "\")"; return;
     case varDate: {
       AnsiString text;
       if (!DateText(value.double_, text)) text = FloatText(value.double_, false);
-      return os << '(' << text.bytes() << ')';
+      os << '(' << text.bytes() << ')';
+      return;
     }
-    case varString: return os << '(' << value.string_ << ')';
+    case varString: os << '(' << value.string_ << ')'; return;
     default:
       // Numbers and Booleans: plain ASCII.
-      return os << '(' << value.ToAnsiString().bytes() << ')';
+      os << '(' << value.ToAnsiString().bytes() << ')';
+      return;
   }
+}
+
+// Nested arrays from a list of open ones, innermost last.
+std::ostream& operator<<(std::ostream& os, const Variant& value) {
+  if (!value.IsArray()) {
+    Variant::PrintScalar(os, value);
+    return os;
+  }
+  struct Open {
+    const Variant::ArrayData* array;
+    std::size_t next;
+  };
+  std::vector<Open> open;
+  auto begin = [&](const Variant& array) {
+    os << "Array[" << array.array_->low << ".." << array.VarArrayHighBound() << "]{";
+    open.push_back({array.array_, 0});
+  };
+  begin(value);
+  while (!open.empty()) {
+    Open& top = open.back();
+    if (top.next == top.array->items.size()) {
+      os << '}';
+      open.pop_back();
+      continue;
+    }
+    const Variant& item = top.array->items[top.next];
+    if (top.next++ != 0) os << ", ";
+    if (item.IsArray())
+      begin(item);  // top is not used after this: the list may move
+    else
+      Variant::PrintScalar(os, item);
+  }
+  return os;
 }

@@ -4,6 +4,8 @@
 //
 // Value semantics throughout: copying a variant copies its value, an array's
 // elements included (deep copy). Scalars live inside the object (no heap).
+// Copying, destroying and printing walk nested arrays without recursion, so
+// no depth of nesting a host can build exhausts the stack.
 //
 // Conversion rules (locale-independent; messages name the value's kind and the
 // target kind, never the value itself):
@@ -156,6 +158,10 @@ class RTL_API Variant {
 
   bool OwnsStorage() const noexcept { return type_ == varString || type_ == varOleStr || (type_ & varArray); }
   void Release() noexcept;
+  // Deep copy and release of an array and every array nested in it.
+  static ArrayData* CopyArrays(const ArrayData& source);
+  static void FreeArrays(ArrayData* root) noexcept;
+  static void PrintScalar(std::ostream& os, const Variant& value);
   // Takes other's value into this (raw) object and leaves other Empty.
   void MoveFrom(Variant& other) noexcept;
   void CopyScalar(const Variant& other) noexcept;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -87,6 +89,40 @@ TEST_F(PinpadArray, MoveLeavesTheSourceEmpty) {
   Variant moved = std::move(array);
   EXPECT_TRUE(moved.IsArray());
   EXPECT_TRUE(array.IsEmpty());  // NOLINT(bugprone-use-after-move): the moved-from state is specified
+}
+
+// A host can nest arrays as deep as its memory allows; copying, printing
+// and destroying such a value must not exhaust the stack.
+TEST(VariantArray, NestingAMillionDeepIsCopiedPrintedAndDestroyed) {
+  constexpr int kDepth = 1000000;
+  Variant deep = VarArrayCreate(0, 0, varVariant);
+  deep[0] = Variant(7);
+  for (int i = 1; i < kDepth; ++i) {
+    Variant outer = VarArrayCreate(0, 0, varVariant);
+    outer[0] = std::move(deep);
+    deep = std::move(outer);
+  }
+  Variant copy = deep;
+  const Variant* inner = &copy;
+  const Variant* original = &deep;
+  for (int i = 1; i < kDepth; ++i) {
+    inner = &(*inner)[0];
+    original = &(*original)[0];
+  }
+  ASSERT_NE(&(*inner)[0], &(*original)[0]) << "the copy holds its own arrays";
+  EXPECT_EQ((*inner)[0].ToInt32(), 7);
+
+  std::ostringstream printed;
+  printed << copy;
+  const std::string text = printed.str();
+  const std::size_t opening = std::size_t(kDepth) * (sizeof "Array[0..0]{" - 1);
+  ASSERT_EQ(text.size(), opening + sizeof "Integer(7)" - 1 + kDepth);
+  EXPECT_EQ(text.substr(0, 24), "Array[0..0]{Array[0..0]{");
+  EXPECT_EQ(text.substr(opening), "Integer(7)" + std::string(kDepth, '}'));
+
+  copy = Variant(1);  // releases a million arrays
+  deep = Variant();
+  EXPECT_EQ(copy.ToInt32(), 1);
 }
 
 TEST(VariantArray, BoundsNeedNotStartAtZero) {

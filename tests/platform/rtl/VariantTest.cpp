@@ -116,6 +116,13 @@ void PrintTo(const Printed& row, std::ostream* os) {
 std::vector<Printed> Printings() {
   Variant array = VarArrayCreate(0, 1, varVariant);
   array[1] = Variant(7);
+  Variant nested = VarArrayCreate(0, 3, varVariant);
+  nested[0] = VarArrayCreate(1, 0, varVariant);
+  nested[1] = VarArrayCreate(0, 1, varVariant);
+  nested[1][0] = VarArrayCreate(-1, -1, varVariant);
+  nested[1][0][-1] = Variant::Null();
+  nested[1][1] = Variant(true);
+  nested[2] = Variant("x");
   return {
       {"empty", Variant(), "Empty"},
       {"null", Variant::Null(), "Null"},
@@ -127,6 +134,8 @@ std::vector<Printed> Printings() {
       {"date", Variant::Date(45658.5), "Date(2025-01-01 12:00:00)"},
       {"date_out_of_range_prints_number", Variant::Date(1e9), "Date(1e+09)"},
       {"array", array, "Array[0..1]{Empty, Integer(7)}"},
+      {"nested_arrays", nested,
+       "Array[0..3]{Array[1..0]{}, Array[0..1]{Array[-1..-1]{Null}, Boolean(True)}, String(\"x\"), Empty}"},
   };
 }
 

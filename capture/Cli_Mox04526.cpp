@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QThread>
 
+#include <atomic>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "capture/PinpadCapture.h"
@@ -16,7 +18,9 @@ TfrmDadosRuvo* frmDadosRuvo = nullptr;
 
 namespace {
 constexpr int kParamCount = 17;
-bool capturing = false;
+// Written on the interface's thread only; a call from another thread is
+// refused before it is read, and an atomic makes even that read safe.
+std::atomic<bool> capturing{false};
 
 // Marks a capture in progress for the length of one call.
 class TCaptureScope {
@@ -26,25 +30,56 @@ class TCaptureScope {
   TCaptureScope(const TCaptureScope&) = delete;
   TCaptureScope& operator=(const TCaptureScope&) = delete;
 };
+
+// The form is a window of the application it was created under and cannot
+// outlive it: the application takes the form's window down with it, and a
+// later application would never show the form. So the form goes while its
+// application is still whole (post routines run first when it is
+// destroyed), and the next call creates a new one. A form still showing is
+// only let go of; the call showing it holds it to its end.
+void ReleaseFormWithApplication() {
+  TfrmDadosRuvo* form = std::exchange(frmDadosRuvo, nullptr);
+  if (form && !capturing) delete form;
+}
+
+// The routine's code leaves with the package.
+struct TFormReleaseRegistration {
+  ~TFormReleaseRegistration() { qRemovePostRoutine(ReleaseFormWithApplication); }
+} formReleaseRegistration;
+
+TfrmDadosRuvo* CreateForm() {
+  auto* form = new TfrmDadosRuvo(nullptr);
+  qAddPostRoutine(ReleaseFormWithApplication);
+  // A host that deletes its windows itself takes the form with them.
+  QObject::connect(form, &QObject::destroyed, [form] {
+    if (frmDadosRuvo == form) frmDadosRuvo = nullptr;
+  });
+  return form;
+}
 }  // namespace
 
 void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno) {
-  // The host guarantees 17 values and one call at a time; a host that breaks
-  // either gets a clear error before anything is touched.
+  // The host calls on its interface thread, one call at a time, with 17
+  // values; a host that breaks any of that gets a clear error before
+  // anything is touched. The thread comes first: nothing else may be read
+  // from another thread.
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app && QThread::currentThread() != app->thread())
+    throw Exception(AnsiString::FromUtf8("A captura só pode ser chamada na thread da interface do caixa"));
+  if (!qobject_cast<QApplication*>(app))
+    throw Exception(AnsiString::FromUtf8("Não há aplicação Qt para exibir o formulário de captura"));
   if (capturing)
     throw Exception(AnsiString::FromUtf8("Já existe uma captura de identificação do cliente em andamento"));
   if (!Params || Params_High < kParamCount - 1)
     throw Exception(AnsiString::FromUtf8("A lista de parâmetros deve ter pelo menos 17 valores (recebidos " +
                                          std::to_string(Params ? Params_High + 1 : 0) + ")"));
-  if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-    throw Exception(AnsiString::FromUtf8("Não há aplicação Qt para exibir o formulário de captura"));
-  if (QThread::currentThread() != QCoreApplication::instance()->thread())
-    throw Exception(AnsiString::FromUtf8("A captura só pode ser chamada na thread da interface do caixa"));
   TCaptureScope scope;
 
-  // The call's own copy of the list: the values it reads, and never those
-  // beyond index 16, which may hold anything.
-  const std::vector<Variant> params(Params, Params + kParamCount);
+  // The call's own copy of the values it reads (0 and 7 to 16); those it
+  // never reads (1 to 6, beyond 16) may hold anything and stay untouched.
+  std::vector<Variant> params(kParamCount);
+  params[0] = Params[0];
+  for (int i = 7; i < kParamCount; ++i) params[static_cast<size_t>(i)] = Params[i];
   TCaptureParams p;
   p.titulo = params[0].ToAnsiString();
   p.tef = params[7].ToAnsiString();
@@ -54,7 +89,7 @@ void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno) 
   p.pinpad = params[11].ToAnsiString();
   for (int i = 0; i < 5; ++i) p.conexao[i] = params[static_cast<size_t>(12 + i)].ToAnsiString();
 
-  if (!frmDadosRuvo) frmDadosRuvo = new TfrmDadosRuvo(nullptr);
+  if (!frmDadosRuvo) frmDadosRuvo = CreateForm();
   frmDadosRuvo->InicializaForm(params.data(), kParamCount - 1);
 
   Variant RetornoPinpad = VarArrayCreate(0, 9, varVariant);

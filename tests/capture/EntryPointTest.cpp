@@ -63,24 +63,31 @@ TEST_F(EntryPoint, EachCaptureStartsFromAFreshReset) {
   EXPECT_EQ(letters, "Q");
 }
 
-struct BadParam {
+// Values that do not convert, one or two to a row. With two, of different
+// error kinds, the one first in the conversion order (0, 7, 8, 9, 10, 11,
+// 12 to 16) is the error the host sees.
+struct BadParams {
   const char* name;
-  size_t index;
-  Variant value;
+  std::vector<std::pair<size_t, Variant>> values;
+  const char* expectedError;  // ClassName() of what the host catches
 };
 
-void PrintTo(const BadParam& c, std::ostream* os) {
+void PrintTo(const BadParams& c, std::ostream* os) {
   *os << c.name;
 }
 
-class EntryPointConversions : public PackageHost, public ::testing::WithParamInterface<BadParam> {};
+class EntryPointConversions : public PackageHost, public ::testing::WithParamInterface<BadParams> {};
 
 TEST_P(EntryPointConversions, FailBeforeAnythingIsShownAndKeepRetorno) {
   auto params = Params();
-  params[GetParam().index] = GetParam().value;
-  const auto before = params;
+  for (const auto& [index, value] : GetParam().values) params[index] = value;
   AnsiString r("do host");
-  EXPECT_THROW(Call(params, r), EVariantTypeCastError);
+  try {
+    Call(params, r);
+    ADD_FAILURE() << "converted";
+  } catch (const EVariantError& e) {
+    EXPECT_STREQ(e.ClassName(), GetParam().expectedError) << e.what();
+  }
   EXPECT_EQ(r, AnsiString("do host"));
   EXPECT_EQ(shows, 0);
   EXPECT_EQ(translations, 0) << "the form is not even created";
@@ -90,15 +97,27 @@ TEST_P(EntryPointConversions, FailBeforeAnythingIsShownAndKeepRetorno) {
   EXPECT_EQ(shows, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Params, EntryPointConversions,
-                         ::testing::Values(BadParam{"TitleNull", 0, Variant::Null()},
-                                           BadParam{"TefFlagArray", 7, VarArrayCreate(0, 1, varVariant)},
-                                           BadParam{"FirstIntegerText", 8, Variant(AnsiString("abc"))},
-                                           BadParam{"SecondIntegerFraction", 9, Variant(2.5)},
-                                           BadParam{"ThirdIntegerNull", 10, Variant::Null()},
-                                           BadParam{"PinpadFlagNull", 11, Variant::Null()},
-                                           BadParam{"LastTextNull", 16, Variant::Null()}),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Variant kTooBig = Variant::FromInt64(int64_t{1} << 40);
+const Variant kNoInteger = Variant(AnsiString("abc"));
+
+INSTANTIATE_TEST_SUITE_P(
+    Params, EntryPointConversions,
+    ::testing::Values(
+        BadParams{"TitleNull", {{0, Variant::Null()}}, "EVariantTypeCastError"},
+        BadParams{"TefFlagArray", {{7, VarArrayCreate(0, 1, varVariant)}}, "EVariantTypeCastError"},
+        BadParams{"FirstIntegerText", {{8, kNoInteger}}, "EVariantTypeCastError"},
+        BadParams{"SecondIntegerFraction", {{9, Variant(2.5)}}, "EVariantTypeCastError"},
+        BadParams{"ThirdIntegerNull", {{10, Variant::Null()}}, "EVariantTypeCastError"},
+        BadParams{"ThirdIntegerTooBig", {{10, kTooBig}}, "EVariantOverflowError"},
+        BadParams{"PinpadFlagNull", {{11, Variant::Null()}}, "EVariantTypeCastError"},
+        BadParams{"LastTextNull", {{16, Variant::Null()}}, "EVariantTypeCastError"},
+        BadParams{"FirstIntegerTooBigBeforeThirdText", {{8, kTooBig}, {10, kNoInteger}}, "EVariantOverflowError"},
+        BadParams{"FirstIntegerTextBeforeThirdTooBig", {{8, kNoInteger}, {10, kTooBig}}, "EVariantTypeCastError"},
+        BadParams{"SecondIntegerTooBigBeforeThirdText", {{9, kTooBig}, {10, kNoInteger}}, "EVariantOverflowError"},
+        BadParams{"TefFlagNullBeforeFirstIntegerTooBig", {{7, Variant::Null()}, {8, kTooBig}}, "EVariantTypeCastError"},
+        BadParams{
+            "ThirdIntegerTooBigBeforePinpadFlagNull", {{10, kTooBig}, {11, Variant::Null()}}, "EVariantOverflowError"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EntryPoint, ReadsNothingOutsideItsElevenValues) {
   auto params = Params();
@@ -154,6 +173,28 @@ TEST_F(EntryPoint, ACallFromAnotherThreadIsRefused) {
   EXPECT_NE(message.find("thread"), std::string::npos) << message;
   EXPECT_EQ(r, AnsiString("do host"));
   EXPECT_EQ(translations, 0);
+}
+
+TEST_F(EntryPoint, ACallFromAnotherThreadDuringACaptureIsRefusedForItsThread) {
+  std::string message;
+  AnsiString other("do host");
+  WhenShown([&](TForm& f) {
+    std::thread worker([&] {
+      auto params = Params();
+      try {
+        cria(params.data(), 16, other);
+      } catch (const Exception& e) {
+        message = e.Message().ToUtf8();
+      }
+    });
+    worker.join();
+    EXPECT_TRUE(f.isVisible());
+  });
+  AnsiString r;
+  Call(Params(), r);
+  EXPECT_NE(message.find("thread"), std::string::npos) << message;
+  EXPECT_EQ(other, AnsiString("do host"));
+  EXPECT_EQ(shows, 1);
 }
 
 TEST_F(EntryPoint, ACallDuringACaptureIsRefusedAndTheCaptureGoesOn) {

@@ -71,6 +71,33 @@ TEST_F(HostInput, EveryReadIndexWithEveryKind) {
   EXPECT_EQ(r, AnsiString("6298970123456784")) << "the next capture works";
 }
 
+// An array nested 100 000 deep: where nothing is read it is never touched,
+// where a text is read it is a conversion error; neither may exhaust the stack.
+Variant Nested(int depth) {
+  Variant v = VarArrayCreate(0, 0, varVariant);
+  for (int i = 1; i < depth; ++i) {
+    Variant outer = VarArrayCreate(0, 0, varVariant);
+    outer[0] = std::move(v);
+    v = std::move(outer);
+  }
+  return v;
+}
+
+TEST_F(HostInput, DeeplyNestedArraysNeitherReadNorCopiedWhereUnread) {
+  auto params = Params();
+  params[3] = Nested(100000);
+  params.push_back(Nested(100000));
+  AnsiString r("do host");
+  Call(params, r);
+  EXPECT_EQ(shows, 1);
+  EXPECT_EQ(r, AnsiString());
+  params[7] = Nested(100000);
+  r = AnsiString("do host");
+  EXPECT_THROW(Call(params, r), EVariantTypeCastError);
+  EXPECT_EQ(r, AnsiString("do host"));
+  EXPECT_EQ(shows, 1);
+}
+
 TEST_F(HostInput, ListsOfEveryShortLengthAreRefused) {
   for (int count = 0; count <= 16; ++count) {
     std::vector<Variant> params = Params();

@@ -39,7 +39,17 @@ void CapturaNoPinpad(TfrmDadosRuvo& form, const TCaptureParams& p, Variant& Reto
   }
 
   AtivaProcesso(&form, AnsiString("        ") + form.msgPadrao->Msg(AnsiString("AGUAR_CPF")), p.processo1, p.processo2);
-  DigitaCpfPinpad(p.conexao[0], p.conexao[1], p.conexao[2], p.conexao[3], p.conexao[4], 0, RetornoPinpad);
+  // Once the indicator is on, it goes off on every way out of the PIN pad;
+  // the PIN pad's own error is what reaches the host.
+  try {
+    DigitaCpfPinpad(p.conexao[0], p.conexao[1], p.conexao[2], p.conexao[3], p.conexao[4], 0, RetornoPinpad);
+  } catch (...) {
+    try {
+      DesativaProcesso();
+    } catch (...) {
+    }
+    throw;
+  }
   DesativaProcesso();
   Retorno = RetornoPinpad[2].ToAnsiString();
 

@@ -2,6 +2,8 @@
 
 #include "host/TMessages.h"
 
+#include <algorithm>
+
 namespace {
 using PinpadPath = PackageHost;
 
@@ -150,55 +152,125 @@ TEST_F(PinpadPath, AnErrorWhileTheStatusIsShownFallsBackToTheForm) {
   EXPECT_EQ(r, AnsiString("52998224725"));
 }
 
-struct OddStatus {
+// The status is compared as a whole number: a text or Boolean that converts
+// to one counts as that number (true is -1). A status that is no whole
+// number is a failure that shows no dialog.
+struct StatusKind {
   const char* name;
   Variant status;
+  bool delivered;   // the PIN-pad text is the result, no form
+  const char* key;  // catalogue key of the status dialog, or null for none
 };
 
-void PrintTo(const OddStatus& c, std::ostream* os) {
+void PrintTo(const StatusKind& c, std::ostream* os) {
   *os << c.name;
 }
 
-class PinpadOddStatus : public PackageHost, public ::testing::WithParamInterface<OddStatus> {};
+class PinpadStatusKind : public PackageHost, public ::testing::WithParamInterface<StatusKind> {};
 
-TEST_P(PinpadOddStatus, AStatusThatIsNotAWholeNumberHandsOverToTheForm) {
+TEST_P(PinpadStatusKind, IsComparedAsTheWholeNumberItConvertsTo) {
+  const StatusKind& c = GetParam();
   answer = true;
-  pinpad = [](Variant& r) {
-    r[0] = GetParam().status;
+  pinpad = [&c](Variant& r) {
+    r[0] = c.status;
     r[2] = Variant(AnsiString("77"));
   };
   AnsiString r;
   Call(TefParams(), r);
-  EXPECT_EQ(shows, 1);
-  EXPECT_EQ(dialogs.size(), 1u) << "no status dialog";
-  EXPECT_EQ(r, AnsiString());
+  EXPECT_EQ(shows, c.delivered ? 0 : 1);
+  EXPECT_EQ(r, AnsiString(c.delivered ? "77" : "")) << "the form, left with Esc, replaces the PIN-pad text";
+  ASSERT_EQ(dialogs.size(), c.key ? 2u : 1u);
+  if (c.key) {
+    auto* catalogue = dynamic_cast<TMessages*>(busyForm->FindComponent(AnsiString("msgPadrao")));
+    ASSERT_NE(catalogue, nullptr);
+    EXPECT_EQ(dialogs[1].Texto, catalogue->Msg(AnsiString(c.key)));
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Statuses, PinpadOddStatus,
-                         ::testing::Values(OddStatus{"LeftEmpty", Variant()}, OddStatus{"Null", Variant::Null()},
-                                           OddStatus{"Text", Variant(AnsiString("ok"))},
-                                           OddStatus{"Fraction", Variant(2.5)},
-                                           OddStatus{"Array", VarArrayCreate(0, 0, varVariant)}),
+INSTANTIATE_TEST_SUITE_P(Statuses, PinpadStatusKind,
+                         ::testing::Values(StatusKind{"TextZero", Variant(AnsiString("0")), true, nullptr},
+                                           StatusKind{"TextZeroWithBlanks", Variant(AnsiString(" 0 ")), true, nullptr},
+                                           StatusKind{"BooleanFalse", Variant(false), true, nullptr},
+                                           StatusKind{"DoubleZero", Variant(0.0), true, nullptr},
+                                           StatusKind{"TextOne", Variant(AnsiString("1")), false, "IP_INV"},
+                                           StatusKind{"OleStrEight", Variant(QString::fromUtf8("8")), false, "NAO_TEF"},
+                                           StatusKind{"BooleanTrueIsMinusOne", Variant(true), false, nullptr},
+                                           StatusKind{"LeftEmpty", Variant(), false, nullptr},
+                                           StatusKind{"Null", Variant::Null(), false, nullptr},
+                                           StatusKind{"TextNoNumber", Variant(AnsiString("ok")), false, nullptr},
+                                           StatusKind{"Fraction", Variant(2.5), false, nullptr},
+                                           StatusKind{"BeyondThirtyTwoBits", Variant::FromInt64(int64_t{1} << 40),
+                                                      false, nullptr},
+                                           StatusKind{"Array", VarArrayCreate(0, 0, varVariant), false, nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PinpadPath, AnErrorFromThePinpadReachesTheHostWithTheIndicatorLeftOn) {
+// Once AtivaProcesso has returned, the indicator goes off on every way out of
+// the PIN pad, and the error that ended the capture reaches the host as it
+// was raised, even when switching the indicator off fails as well.
+struct HostError {
+  const char* name;
+  const char* raisedBy;       // "AtivaProcesso" or "DigitaCpfPinpad"
+  bool silentAbort;           // the PIN pad raises the silent abort
+  bool indicatorOffFails;     // DesativaProcesso raises too
+  const char* expectedClass;  // what the host catches
+  const char* expectedMessage;
+  bool indicatorOff;  // DesativaProcesso was called
+};
+
+void PrintTo(const HostError& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PinpadHostError : public PackageHost, public ::testing::WithParamInterface<HostError> {};
+
+TEST_P(PinpadHostError, ReachesTheHostWithTheIndicatorOffOnceItWasOn) {
+  const HostError& c = GetParam();
   answer = true;
-  pinpad = [](Variant&) { throw Exception(AnsiString("PinPad desconectado")); };
+  if (std::string(c.raisedBy) == "AtivaProcesso")
+    AtivaProcesso = [](TComponent*, const AnsiString&, int32_t, int32_t) {
+      throw Exception(AnsiString("AtivaProcesso falhou"));
+    };
+  pinpad = [&c](Variant&) {
+    if (c.silentAbort) Abort();
+    throw Exception(AnsiString("PinPad desconectado"));
+  };
+  DesativaProcesso = [this, &c] {
+    calls.push_back("busy off");
+    if (c.indicatorOffFails) throw EVariantError(AnsiString("DesativaProcesso falhou"));
+  };
   AnsiString r("do host");
   try {
     Call(TefParams(), r);
     FAIL() << "no error";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), AnsiString("PinPad desconectado"));
+    EXPECT_STREQ(e.ClassName(), c.expectedClass);
+    EXPECT_EQ(e.Message().ToUtf8(), c.expectedMessage);
   }
   EXPECT_EQ(r, AnsiString("do host"));
   EXPECT_EQ(shows, 0);
-  EXPECT_EQ(calls.back(), "pinpad:c12|c13|c14|c15|c16|0") << "DesativaProcesso is not called";
+  const bool off = std::find(calls.begin(), calls.end(), "busy off") != calls.end();
+  EXPECT_EQ(off, c.indicatorOff);
+  if (c.indicatorOff) {
+    EXPECT_EQ(calls.back(), "busy off") << "the indicator goes off last";
+  }
   // The next capture works.
   answer = false;
   Call(TefParams(), r);
   EXPECT_EQ(shows, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Errors, PinpadHostError,
+                         ::testing::Values(HostError{"PinpadError", "DigitaCpfPinpad", false, false, "Exception",
+                                                     "PinPad desconectado", true},
+                                           HostError{"PinpadSilentAbort", "DigitaCpfPinpad", true, false, "EAbort",
+                                                     "Operation aborted", true},
+                                           HostError{"PinpadErrorThenIndicatorOffFails", "DigitaCpfPinpad", false, true,
+                                                     "Exception", "PinPad desconectado", true},
+                                           HostError{"PinpadAbortThenIndicatorOffFails", "DigitaCpfPinpad", true, true,
+                                                     "EAbort", "Operation aborted", true},
+                                           HostError{"IndicatorOnFails", "AtivaProcesso", false, false, "Exception",
+                                                     "AtivaProcesso falhou", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PinpadPath, AnUnsetProcedureVariableIsAClearErrorNamingIt) {
   answer = true;

@@ -79,7 +79,7 @@ expect_stderr "dialog: Deseja informar o CPF/CNPJ no PinPad?"
 
 run "error inside the PIN pad reaches the host" 1 "" -- --tef --answer yes --pinpad-error 'PinPad desconectado'
 expect_stderr "dialog: Deseja informar o CPF/CNPJ no PinPad?" \
-  "busy on:         Aguardando digitação do CPF/CNPJ no PinPad...|0|0" "pinpad: |||||0" \
+  "busy on:         Aguardando digitação do CPF/CNPJ no PinPad...|0|0" "pinpad: |||||0" "busy off" \
   "error: Exception: PinPad desconectado"
 
 run "a status that is not a whole number, the form takes over" 0 "" -- --tef --answer yes \

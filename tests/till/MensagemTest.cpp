@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -276,7 +277,7 @@ struct TimeoutRow {
   const char* name;
   TTipoMsg tipo;
   const char* padrao;
-  AnsiString countdownKey;  // caption while counting down
+  std::vector<AnsiString> countdown;  // the default key's captions, one a second; Tempo is their count
   bool expected;
 };
 
@@ -286,17 +287,22 @@ std::ostream& operator<<(std::ostream& os, const TimeoutRow& row) {
 
 class DialogTimeout : public BuiltInDialog, public ::testing::WithParamInterface<TimeoutRow> {};
 
-TEST_P(DialogTimeout, ClosesByItselfWithTheDefaultAnswer) {
+TEST_P(DialogTimeout, CountsDownEachSecondThenClosesWithTheDefaultAnswer) {
+  const std::vector<AnsiString>& countdown = GetParam().countdown;
   // Only a guard against hanging the suite if the dialog never closes.
   bool forced = false;
-  QDialog* open = nullptr;
+  std::vector<AnsiString> seen;
+  QTimer watch;  // records each caption the counting key shows, while it exists
+  QPointer<TBlendedBitBtn> key;
   WhenOpen(
       [&](QDialog* dialog) {
-        open = dialog;
-        TBlendedBitBtn* key = nullptr;
         for (auto* k : dialog->findChildren<TBlendedBitBtn*>())
-          if (k->Caption() == GetParam().countdownKey) key = k;
-        EXPECT_NE(key, nullptr) << "no key counting down";
+          if (k->Caption() == countdown.front()) key = k;
+        ASSERT_NE(key, nullptr) << "no key counting down";
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+          if (key && (seen.empty() || seen.back() != key->Caption())) seen.push_back(key->Caption());
+        });
+        watch.start(10);
       },
       false);
   QTimer guard;
@@ -308,17 +314,20 @@ TEST_P(DialogTimeout, ClosesByItselfWithTheDefaultAnswer) {
     }
   });
   guard.start(60000);
-  const bool result = Mensagem("Texto", "", "N", "N", GetParam().tipo, GetParam().padrao, "", 1, nullptr);
+  const bool result = Mensagem("Texto", "", "N", "N", GetParam().tipo, GetParam().padrao, "",
+                               static_cast<int32_t>(countdown.size()), nullptr);
+  watch.stop();
   EXPECT_FALSE(forced);
-  EXPECT_NE(open, nullptr);
+  EXPECT_EQ(seen, countdown) << "one caption a second, and none after the last";
   EXPECT_EQ(result, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seconds, DialogTimeout,
-                         ::testing::Values(TimeoutRow{"QuestionDefaultsToSim", tmPergunta, "", "Sim (1)", true},
-                                           TimeoutRow{"QuestionWithDefaultNao", tmPergunta, "N",
-                                                      AnsiString::FromUtf8("Não (1)"), false},
-                                           TimeoutRow{"ErrorClosesWithOk", tmErro, "", "OK (1)", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Seconds, DialogTimeout,
+    ::testing::Values(TimeoutRow{"QuestionDefaultsToSim", tmPergunta, "", {"Sim (1)"}, true},
+                      TimeoutRow{"QuestionWithDefaultNao", tmPergunta, "N", {AnsiString::FromUtf8("Não (1)")}, false},
+                      TimeoutRow{"ErrorClosesWithOk", tmErro, "", {"OK (1)"}, true},
+                      TimeoutRow{"TwoSecondsShowTwoThenOne", tmPergunta, "", {"Sim (2)", "Sim (1)"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

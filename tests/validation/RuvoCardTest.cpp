@@ -36,11 +36,14 @@ INSTANTIATE_TEST_SUITE_P(Rejected, RuvoCard,
                                            CardCase{"Fifteen", "629897012345678", false},
                                            CardCase{"Seventeen", "62989701234567840", false},
                                            CardCase{"Empty", "", false},
-                                           CardCase{"NonDigit", "62989701234567a4", false}),
+                                           CardCase{"NonDigit", "62989701234567a4", false},
+                                           // Taken as -1 and 10, '/' and ':' would pass where 9 and 0 do.
+                                           CardCase{"SlashJustBeforeZeroWhereANineHolds", "6298970/00000003", false},
+                                           CardCase{"ColonJustAfterNineWhereAZeroHolds", "629897090:000003", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RuvoCardCheckDigit, OnlyTheComputedDigitPasses) {
-  for (char last = '0'; last <= '9'; ++last) {
+  for (char last = '/'; last <= ':'; ++last) {  // the digits and the characters either side
     std::string text = "629897100000000";
     text += last;
     EXPECT_EQ(validation::IsRuvoCardNumber(text), last == '0') << "check digit " << last;

@@ -5,6 +5,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -112,6 +115,44 @@ TEST_F(FormTest, AHandlerThatAbortsIsSilentAndOneThatRaisesIsShownWhileTheFormSt
   const std::vector<std::string> expected{"down:13:0", "press:13", "down:112:0", "down:49:0", "press:49"};
   EXPECT_EQ(std::vector<std::string>(form.calls.end() - 5, form.calls.end()), expected);
 }
+
+// What the guard shows for each kind of error a handler raises.
+struct Raised {
+  const char* name;
+  std::function<void()> raise;
+  std::vector<std::string> shown;
+};
+
+void PrintTo(const Raised& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FormGuard : public FormTest, public ::testing::WithParamInterface<Raised> {};
+
+TEST_P(FormGuard, ShowsTheErrorsOwnTextAndKeepsTheFormOpen) {
+  TTestForm form;
+  form.onKeyDown = [](Word& key) {
+    if (key == VK_F1) GetParam().raise();
+  };
+  bool open = false;
+  RunModal(form, [&] {
+    QTest::keyClick(&form, Qt::Key_F1);
+    open = form.isVisible();
+  });
+  EXPECT_TRUE(open);
+  EXPECT_EQ(shown, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, FormGuard,
+    ::testing::Values(Raised{"PlatformError",
+                             [] { throw EConvertError(AnsiString::FromUtf8("valor inválido")); },
+                             {"valor inválido"}},
+                      Raised{"StandardError", [] { throw std::runtime_error("sem conexão"); }, {"sem conexão"}},
+                      Raised{"StandardAllocationError", [] { throw std::bad_alloc(); }, {"std::bad_alloc"}},
+                      Raised{"NotAnException", [] { throw 42; }, {"Erro desconhecido"}},
+                      Raised{"SilentAbort", [] { Abort(); }, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormTest, AltF4ClosesUnlessTheKeyDownHandlerZeroesIt) {
   TTestForm form;

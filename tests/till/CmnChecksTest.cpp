@@ -79,7 +79,13 @@ INSTANTIATE_TEST_SUITE_P(Invalid, CheckDigits,
                                                     "12\xC7"
                                                     "BC34501DE35",
                                                     false, false},
-                                           CheckRow{"CpfWithOneDigitMore", "111444777350", false, false}),
+                                           CheckRow{"CpfWithOneDigitMore", "111444777350", false, false},
+                                           // Check digits as if '/' and ':' (either side of the digits) were
+                                           // worth their code less 48, so a rule that let them in accepts.
+                                           CheckRow{"CpfColonJustAfterNine", "1114447:750", false, false},
+                                           CheckRow{"CpfSlashJustBeforeZero", "1114447/750", false, false},
+                                           CheckRow{"CnpjColonJustAfterNine", "11222333:00128", false, false},
+                                           CheckRow{"CnpjSlashJustBeforeZero", "11222333/00128", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Every length from 0 to 15 except the right one is false, even when the

@@ -59,7 +59,9 @@ endfunction()
 # --- module ---------------------------------------------------------------
 install(TARGETS rtl dfm vcl host Cli_Mox04526 EXPORT Pkg_Mox04526Targets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT module)
-_mox_install_headers(COMPONENT module TARGETS rtl dfm vcl host Cli_Mox04526)
+# The form-resource library is installed for the layer to load forms; its
+# headers are not: no installed header needs them, and a host reads no form.
+_mox_install_headers(COMPONENT module TARGETS rtl vcl host Cli_Mox04526)
 
 # Hosts dlopen the package; it is not a library to link, so not on the linker's path.
 install(TARGETS Pkg_Mox04526 LIBRARY DESTINATION ${MOX_INSTALL_PLUGINDIR} COMPONENT module)

@@ -9,6 +9,7 @@
 #include "PropertyViolation.h"
 #include "TFuzzForm.h"
 #include "dfm/DfmBinary.h"
+#include "dfm/DfmBinaryWriter.h"
 #include "dfm/DfmCollectionItem.h"
 #include "dfm/DfmText.h"
 #include "rtl/Exception.h"

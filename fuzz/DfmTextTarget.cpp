@@ -4,6 +4,7 @@
 #include "FuzzTargets.h"
 #include "PropertyViolation.h"
 #include "dfm/DfmBinary.h"
+#include "dfm/DfmBinaryWriter.h"
 #include "dfm/DfmText.h"
 #include "rtl/Exception.h"
 

@@ -3,10 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
-// Reads and rewrites one binary property ("Glyph.Data = { ... }") of one object in a form's text
-// form, leaving every other byte of the text as it was. The rewritten block is in the canonical
-// style of the form dump: 64 upper-case hex digits per line, indented two more than the property,
-// the closing brace right after the last pair.
+// Reads and rewrites one binary property ("Glyph.Data = { ... }") of one named object in a form's
+// text form, through the layer's own text parser and canonical dump: the rewritten text is the
+// dump of the same form with that one value replaced. For a text already in the canonical form
+// (as form/TfrmDadosRuvo.dfm is kept, and a test checks), only that property's block changes.
 // Every failure throws EReadError naming the object and property; the text is not changed.
 class DfmBinaryProperty {
  public:

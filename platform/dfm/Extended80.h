@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dfm/DfmExport.h"
+
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -16,11 +18,11 @@ static_assert(std::numeric_limits<long double>::digits == 64 && std::numeric_lim
 using Extended80 = std::array<uint8_t, 10>;
 
 // The value of the bytes (infinities and NaNs included).
-long double DecodeExtended(const Extended80& bytes) noexcept;
+DFM_API long double DecodeExtended(const Extended80& bytes) noexcept;
 // The bytes of a finite value.
-Extended80 EncodeExtended(long double value) noexcept;
+DFM_API Extended80 EncodeExtended(long double value) noexcept;
 // A finite value in its one normal encoding: what the text can say and read back
 // to the same bytes. Unnormals, pseudo-denormals, infinities and NaNs are not.
-bool IsCanonicalExtended(const Extended80& bytes) noexcept;
+DFM_API bool IsCanonicalExtended(const Extended80& bytes) noexcept;
 
 }  // namespace dfm

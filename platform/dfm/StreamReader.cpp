@@ -1,7 +1,7 @@
 #include "dfm/StreamReader.h"
 
 #include "dfm/Extended80.h"
-#include "dfm/Utf8.h"
+#include "rtl/Utf8.h"
 #include "rtl/EReadError.h"
 
 #include <cstdio>
@@ -212,7 +212,7 @@ DfmValue StreamReader::ReadValue(int depth) {
       const uint32_t count = Count("um Utf8String", 1);
       const std::size_t start = pos_;
       v.bytes = Bytes(count);
-      if (const std::size_t bad = FindInvalidUtf8(v.bytes); bad != std::string::npos)
+      if (const std::size_t bad = Utf8::FindInvalid(v.bytes); bad != std::string::npos)
         Fail(start + bad, "UTF-8 inválido em um Utf8String");
       break;
     }

@@ -1,6 +1,7 @@
 #include "rtl/AnsiString.h"
 
 #include "rtl/ERangeError.h"
+#include "rtl/Utf8.h"
 #include "rtl/Windows1252.h"
 
 #include <ostream>
@@ -29,35 +30,6 @@ bool AppendUnicode(const QString& text, std::string& out, bool strict) {
   return allMapped;
 }
 
-// Decodes one UTF-8 sequence at s[i]; returns its length, or 0 when malformed
-// (overlong forms, surrogates and code points past U+10FFFF count as malformed).
-std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  if (b0 < 0x80) {
-    cp = b0;
-    return 1;
-  }
-  std::size_t len;
-  char32_t min;
-  if ((b0 & 0xE0) == 0xC0) {
-    len = 2, cp = b0 & 0x1F, min = 0x80;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    len = 3, cp = b0 & 0x0F, min = 0x800;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    len = 4, cp = b0 & 0x07, min = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + len > s.size()) return 0;
-  for (std::size_t k = 1; k < len; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return len;
-}
-
 }  // namespace
 
 AnsiString AnsiString::FromUnicode(const QString& text) {
@@ -78,7 +50,7 @@ AnsiString AnsiString::FromUtf8(std::string_view utf8) {
   result.bytes_.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
     char32_t cp;
-    const std::size_t len = DecodeUtf8(utf8, i, cp);
+    const std::size_t len = Utf8::DecodeOne(utf8, i, cp);
     char byte;
     if (len == 0) {
       result.bytes_ += '?';
@@ -102,19 +74,7 @@ QString AnsiString::ToUnicode() const {
 std::string AnsiString::ToUtf8() const {
   std::string out;
   out.reserve(bytes_.size());
-  for (char c : bytes_) {
-    const char16_t u = Windows1252::ToUnicode(static_cast<unsigned char>(c));
-    if (u < 0x80) {
-      out += char(u);
-    } else if (u < 0x800) {
-      out += char(0xC0 | (u >> 6));
-      out += char(0x80 | (u & 0x3F));
-    } else {
-      out += char(0xE0 | (u >> 12));
-      out += char(0x80 | ((u >> 6) & 0x3F));
-      out += char(0x80 | (u & 0x3F));
-    }
-  }
+  for (char c : bytes_) Utf8::Append(out, Windows1252::ToUnicode(static_cast<unsigned char>(c)));
   return out;
 }
 

@@ -6,6 +6,8 @@
 #include "rtl/EVariantTypeCastError.h"
 #include "rtl/IntegerText.h"
 
+#include <QDate>
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -61,19 +63,6 @@ AnsiString CurrencyText(int64_t scaled) {
   return AnsiString(buffer, std::size_t(p - buffer));
 }
 
-// Year, month and day of a count of days from 1970-01-01 (proleptic Gregorian).
-void CivilFromDays(int64_t days, int64_t& year, int& month, int& day) {
-  days += 719468;
-  const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-  const int64_t dayOfEra = days - era * 146097;
-  const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-  const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  const int64_t mp = (5 * dayOfYear + 2) / 153;
-  day = int(dayOfYear - (153 * mp + 2) / 5 + 1);
-  month = int(mp < 10 ? mp + 3 : mp - 9);
-  year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-}
-
 void PutDigits(char*& p, int64_t value, int width) {
   for (int i = width - 1; i >= 0; --i) {
     p[i] = char('0' + value % 10);
@@ -95,9 +84,9 @@ bool DateText(double oleDate, AnsiString& text) {
     ++dayNumber;
     seconds = 0;
   }
-  int64_t year;
-  int month, day;
-  CivilFromDays(dayNumber - 25569, year, month, day);
+  // Day 0 is 1899-12-30; QDate counts in the proleptic Gregorian calendar.
+  const QDate date = QDate(1899, 12, 30).addDays(dayNumber);
+  const int year = date.year(), month = date.month(), day = date.day();
   if (year < 1 || year > 9999) return false;
   char buffer[20];
   char* p = buffer;

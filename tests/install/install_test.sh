@@ -59,7 +59,7 @@ module_files=(
   lib/libmox_rtl.so lib/libmox_dfm.so lib/libmox_vcl.so
   lib/pkg_mox04526/plugins/Pkg_Mox04526.so
   include/pkg_mox04526/rtl/AnsiString.h include/pkg_mox04526/rtl/Variant.h
-  include/pkg_mox04526/dfm/DfmObject.h include/pkg_mox04526/vcl/TForm.h
+  include/pkg_mox04526/vcl/TForm.h
   include/pkg_mox04526/host/Pkg_Sul00071.h include/pkg_mox04526/host/Pkg_Sul00072.h
   include/pkg_mox04526/host/TProcedureVariable.h include/pkg_mox04526/capture/Cli_Mox04526.h
   lib/cmake/Pkg_Mox04526/Pkg_Mox04526Config.cmake lib/cmake/Pkg_Mox04526/Pkg_Mox04526ConfigVersion.cmake
@@ -67,7 +67,8 @@ module_files=(
   share/doc/pkg_mox04526/TILL-MAKERS.md
 )
 # The package is dlopened, never linked; the entry point's internals stay in the tree.
-never_files=(lib/Pkg_Mox04526.so include/pkg_mox04526/capture/PinpadCapture.h bin/dfmconv)
+never_files=(lib/Pkg_Mox04526.so include/pkg_mox04526/capture/PinpadCapture.h bin/dfmconv
+  include/pkg_mox04526/dfm lib/libdfm_tools.a)
 standin_files=(lib/lib_cmn.so lib/libPkg_Sul00071.so lib/libPkg_Sul00072.so
   include/pkg_mox04526/_cmn/MensagemPresenter.h lib/cmake/Pkg_Mox04526/Pkg_Mox04526StandinsTargets.cmake
   lib/pkgconfig/pkg_mox04526-standins.pc)

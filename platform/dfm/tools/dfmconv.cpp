@@ -8,6 +8,7 @@
 // (the result is written to a temporary file beside it and renamed into place).
 
 #include "dfm/DfmBinary.h"
+#include "dfm/DfmBinaryWriter.h"
 #include "dfm/DfmText.h"
 #include "rtl/Exception.h"
 

@@ -2,22 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include "dfm/DfmText.h"
 #include "rtl/EReadError.h"
 
 namespace {
 
-// Two keys with pictures, one with a nested child that has a block of the same name, so a search
-// that ignores nesting or object boundaries finds the wrong block.
+// Two keys with pictures, and a panel with a child that has a block of the same name, so a search
+// that ignores nesting or object boundaries finds the wrong block. In the canonical form, as the
+// form source is kept.
 const QByteArray Form =
     "object frm: TForm\n"
     "  Caption = 'x'\n"
     "  object pnl: TPanel\n"
+    "    Glyph.Data = {\n"
+    "      0102030A0B}\n"
     "    object btnInner: TBtn\n"
     "      Glyph.Data = {\n"
     "        CAFE}\n"
     "    end\n"
-    "    Glyph.Data = {0102 03\n"
-    "      0a0B}\n"
     "  end\n"
     "  object btnA: TBtn\n"
     "    Left = 1\n"
@@ -34,15 +36,23 @@ const QByteArray Form =
 
 }  // namespace
 
+TEST(DfmBinaryProperty, TheFixtureIsCanonical) {
+  const std::string text(Form.constData(), std::size_t(Form.size()));
+  EXPECT_EQ(dfm::WriteText(dfm::ParseText(text)), text);
+}
+
 TEST(DfmBinaryProperty, ReadsTheNamedObjectsOwnBlock) {
   EXPECT_EQ(DfmBinaryProperty::read(Form, "btnA", "Glyph.Data").toHex(), "00112233");
   EXPECT_EQ(DfmBinaryProperty::read(Form, "btnA", "GlyphDisabled.Data").toHex(), "44556677");
   EXPECT_EQ(DfmBinaryProperty::read(Form, "btnAB", "Glyph.Data").toHex(), "8899");
   EXPECT_EQ(DfmBinaryProperty::read(Form, "btnInner", "Glyph.Data").toHex(), "cafe");
+  EXPECT_EQ(DfmBinaryProperty::read(Form, "pnl", "Glyph.Data").toHex(), "0102030a0b");
 }
 
-TEST(DfmBinaryProperty, ReadsHexInEitherCaseAcrossLinesAfterNestedChildren) {
-  EXPECT_EQ(DfmBinaryProperty::read(Form, "pnl", "Glyph.Data").toHex(), "0102030a0b");
+TEST(DfmBinaryProperty, ReadsHexInEitherCaseAcrossLines) {
+  EXPECT_EQ(
+      DfmBinaryProperty::read("object a: T\n  Glyph.Data = {0102 03\n    0a0B}\nend\n", "a", "Glyph.Data").toHex(),
+      "0102030a0b");
 }
 
 TEST(DfmBinaryProperty, ReplaceWritesTheCanonicalBlockAndNothingElse) {
@@ -67,7 +77,9 @@ TEST(DfmBinaryProperty, ReplaceOfAFullLineEndsWithTheBraceOnThatLine) {
 
 TEST(DfmBinaryProperty, ReplaceOfAParentSkipsItsChildrensBlocks) {
   const QByteArray out = DfmBinaryProperty::replace(Form, "pnl", "Glyph.Data", QByteArray("\xFF", 1));
-  EXPECT_TRUE(out.contains("        CAFE}\n    end\n    Glyph.Data = {\n      FF}\n  end\n")) << out.constData();
+  EXPECT_TRUE(
+      out.contains("    Glyph.Data = {\n      FF}\n    object btnInner: TBtn\n      Glyph.Data = {\n        CAFE}\n"))
+      << out.constData();
 }
 
 TEST(DfmBinaryProperty, MalformedOrMissingBlocksAreErrors) {
@@ -81,6 +93,7 @@ TEST(DfmBinaryProperty, MalformedOrMissingBlocksAreErrors) {
       {"object name is only a prefix", Form, "btn", "Glyph.Data"},
       {"object lacks the property", Form, "frm", "Glyph.Data"},
       {"property of another object", Form, "btnAB", "GlyphDisabled.Data"},
+      {"property is not binary data", Form, "btnA", "Left"},
       {"unterminated block", "object a: T\n  Glyph.Data = {\n    0011\nend\n", "a", "Glyph.Data"},
       {"odd number of digits", "object a: T\n  Glyph.Data = {\n    001}\nend\n", "a", "Glyph.Data"},
       {"not a hex digit", "object a: T\n  Glyph.Data = {\n    00G1}\nend\n", "a", "Glyph.Data"},

@@ -16,7 +16,7 @@ std::vector<std::uint8_t> readFile(const char* path) {
 constexpr std::uint32_t Stride = 292;  // 145 pixels * 2 bytes, padded to 4
 constexpr std::uint32_t FrameBytes = Stride * 5;
 
-// The file as the build wrote it, split into the chunks every player looks for.
+// The committed file the package embeds, split into the chunks every player looks for.
 class ShowAviFile : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -168,6 +168,7 @@ TEST_F(ShowAviFile, ColoursAreWhiteAndBlueInRgb555) {
   EXPECT_GE(ShowAvi::Blue & 0x1F, 0x18) << "strong blue";
 }
 
+// A change to the animation's code without the update-showavi target shows here.
 TEST_F(ShowAviFile, MatchesTheGenerator) {
-  EXPECT_TRUE(riff->bytes() == ShowAvi::file()) << "the build's SHOWAVI.avi is stale";
+  EXPECT_TRUE(riff->bytes() == ShowAvi::file()) << "the committed SHOWAVI.avi is stale: build update-showavi";
 }

@@ -1,6 +1,7 @@
 #include "DfmTestSupport.h"
 
 #include "dfm/DfmBinary.h"
+#include "dfm/DfmBinaryWriter.h"
 #include "dfm/DfmText.h"
 #include "rtl/EConvertError.h"
 

@@ -8,6 +8,7 @@
 
 #include "TTestForm.h"
 #include "dfm/DfmBinary.h"
+#include "dfm/DfmBinaryWriter.h"
 #include "dfm/DfmObject.h"
 #include "rtl/SysUtils.h"
 #include "vcl/FormReader.h"

@@ -1,11 +1,8 @@
-#include "dfm/Utf8.h"
+#include "rtl/Utf8.h"
 
-namespace dfm {
+namespace Utf8 {
 
-namespace {
-
-// Length of the sequence at text[i] and its code point; 0 when malformed.
-std::size_t Sequence(std::string_view text, std::size_t i, char32_t& cp) noexcept {
+std::size_t DecodeOne(std::string_view text, std::size_t i, char32_t& cp) noexcept {
   const auto b0 = static_cast<unsigned char>(text[i]);
   std::size_t length;
   char32_t min;
@@ -31,30 +28,28 @@ std::size_t Sequence(std::string_view text, std::size_t i, char32_t& cp) noexcep
   return length;
 }
 
-}  // namespace
-
-std::size_t FindInvalidUtf8(std::string_view text) noexcept {
+std::size_t FindInvalid(std::string_view text) noexcept {
   char32_t cp;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t n = Sequence(text, i, cp);
+    const std::size_t n = DecodeOne(text, i, cp);
     if (n == 0) return i;
     i += n;
   }
   return std::string_view::npos;
 }
 
-std::u32string DecodeUtf8(std::string_view text) {
+std::u32string Decode(std::string_view text) {
   std::u32string out;
   char32_t cp;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t n = Sequence(text, i, cp);
+    const std::size_t n = DecodeOne(text, i, cp);
     out += n ? cp : U'\uFFFD';
     i += n ? n : 1;
   }
   return out;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
+void Append(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += char(cp);
   } else if (cp < 0x800) {
@@ -72,4 +67,4 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-}  // namespace dfm
+}  // namespace Utf8

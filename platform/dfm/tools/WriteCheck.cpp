@@ -2,7 +2,7 @@
 
 #include "dfm/Extended80.h"
 #include "dfm/Names.h"
-#include "dfm/Utf8.h"
+#include "rtl/Utf8.h"
 #include "rtl/EConvertError.h"
 
 #include <cmath>
@@ -67,7 +67,7 @@ void CheckValue(const DfmValue& v, const std::string& where, int depth) {
       return;
     case ValueType::Utf8String:
       if (v.bytes.size() > kMaxCount) Fail(where, "Utf8String longo demais");
-      if (const std::size_t bad = FindInvalidUtf8(v.bytes); bad != std::string::npos)
+      if (const std::size_t bad = Utf8::FindInvalid(v.bytes); bad != std::string::npos)
         Fail(where, "UTF-8 inválido no byte " + std::to_string(bad) + " do Utf8String");
       return;
     case ValueType::Ident:

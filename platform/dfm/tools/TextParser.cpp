@@ -2,7 +2,7 @@
 
 #include "dfm/Extended80.h"
 #include "dfm/Names.h"
-#include "dfm/Utf8.h"
+#include "rtl/Utf8.h"
 #include "rtl/EReadError.h"
 #include "rtl/Windows1252.h"
 
@@ -444,11 +444,11 @@ DfmValue TextParser::ParseString() {
     std::string utf8;
     for (const Piece& piece : pieces) {
       if (!piece.isCode) {
-        for (char c : piece.run) AppendUtf8(utf8, Windows1252::ToUnicode(static_cast<unsigned char>(c)));
+        for (char c : piece.run) Utf8::Append(utf8, Windows1252::ToUnicode(static_cast<unsigned char>(c)));
       } else if (piece.code >= 0xD800 && piece.code <= 0xDFFF) {
         Fail(piece.line, piece.column, "código de substituto UTF-16 em texto UTF-8");
       } else {
-        AppendUtf8(utf8, piece.code);
+        Utf8::Append(utf8, piece.code);
       }
     }
     return DfmValue::MakeUtf8String(std::move(utf8));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "dfm/DfmExport.h"
 #include "dfm/DfmObject.h"
 
 #include <string>
@@ -38,7 +37,7 @@ namespace dfm {
 //
 // Words and suffixes are matched in any letter case. EReadError names the line,
 // the column and what was expected.
-DFM_API DfmObject ParseText(std::string_view text);
+DfmObject ParseText(std::string_view text);
 
 // The canonical dump, which ParseText reads back to the same tree:
 // - two spaces of indentation per level, "object Name: TClass", "Name = value",
@@ -58,6 +57,6 @@ DFM_API DfmObject ParseText(std::string_view text);
 //   last item; collections: "<", "item" ... "end" per item, ">" after the last
 //   "end"; sets: "[a, b]".
 // EConvertError for a tree the text cannot carry (see WriteBinary).
-DFM_API std::string WriteText(const DfmObject& root);
+std::string WriteText(const DfmObject& root);
 
 }  // namespace dfm

@@ -1,6 +1,6 @@
 #include "dfm/TextWriter.h"
 
-#include "dfm/Utf8.h"
+#include "rtl/Utf8.h"
 
 #include <charconv>
 #include <cstdio>
@@ -23,7 +23,7 @@ std::u32string Characters(const DfmValue& v) {
   std::u32string out;
   switch (v.type) {
     case ValueType::WString: out.assign(v.wide.begin(), v.wide.end()); break;
-    case ValueType::Utf8String: out = DecodeUtf8(v.bytes); break;
+    case ValueType::Utf8String: out = Utf8::Decode(v.bytes); break;
     default:
       for (char c : v.bytes) out += char32_t(static_cast<unsigned char>(c));
       break;

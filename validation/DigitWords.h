@@ -37,7 +37,7 @@ constexpr uint64_t InRange(uint64_t w, uint8_t lo, uint8_t hi) {
 
 // True when every byte of `w` is an ASCII digit or upper-case letter.
 constexpr bool AllDigitsOrCapitals(uint64_t w) {
-  return (w & kHigh) == 0 && (InRange(w, '0', '9') | InRange(w, 'A', 'Z')) == kHigh;
+  return ((w & kHigh) == 0) & ((InRange(w, '0', '9') | InRange(w, 'A', 'Z')) == kHigh);
 }
 
 }  // namespace validation::words

@@ -13,16 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "SiblingPath.h"
+
 extern char** environ;
 
 namespace {
-std::string SiblingPath(const char* name) {
-  char buf[4096];
-  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  std::string exe = n > 0 ? std::string(buf, size_t(n)) : std::string("./x");
-  return exe.substr(0, exe.rfind('/') + 1) + name;
-}
-
 // Runs the program and reads the one number it prints.
 std::optional<double> RunProbe(const std::string& program) {
   int out[2];
@@ -61,8 +56,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  const std::string baseline = SiblingPath("first_capture_baseline");
-  const std::string module = SiblingPath("first_capture_module");
+  const std::string baseline = bench::SiblingPath("first_capture_baseline");
+  const std::string module = bench::SiblingPath("first_capture_module");
   std::vector<double> base, mod, ratios;
   // One unmeasured run of each warms the page cache and the font cache.
   for (int i = -1; i < runs; ++i) {

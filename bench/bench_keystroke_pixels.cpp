@@ -22,17 +22,12 @@
 #include <string>
 #include <vector>
 
+#include "SiblingPath.h"
+
 extern char** environ;
 
 namespace {
 using Clock = std::chrono::steady_clock;
-
-std::string SiblingPath(const char* name) {
-  char buf[4096];
-  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  std::string exe = n > 0 ? std::string(buf, size_t(n)) : std::string("./x");
-  return exe.substr(0, exe.rfind('/') + 1) + name;
-}
 
 struct Probe {
   pid_t pid = 0;
@@ -160,7 +155,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   setenv("QT_QPA_PLATFORM", "xcb", 1);
-  const std::string programs[] = {SiblingPath("keystroke_baseline"), SiblingPath("keystroke_form")};
+  const std::string programs[] = {bench::SiblingPath("keystroke_baseline"), bench::SiblingPath("keystroke_form")};
   std::vector<double> micros[2];
   for (int round = 0; round < rounds; ++round) {
     for (int which = 0; which < 2; ++which) {

@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-#include "ExposeProbe.h"
+#include "WindowIdReport.h"
 
 namespace {
 class DigitWindow : public QWidget {
@@ -44,13 +44,7 @@ class DigitWindow : public QWidget {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   DigitWindow window;
-  bool told = false;
-  ExposeProbe probe([&](QWindow* w) {
-    if (told) return;
-    told = true;
-    std::printf("%llu\n", static_cast<unsigned long long>(w->winId()));
-    std::fflush(stdout);
-  });
+  const auto report = bench::ReportWindowIdWhenPainted();
   window.show();
   return app.exec();
 }

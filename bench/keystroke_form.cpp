@@ -11,19 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "ExposeProbe.h"
 #include "FormCaptureHost.h"
+#include "WindowIdReport.h"
 #include "rtl/Exception.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  bool told = false;
-  ExposeProbe probe([&](QWindow* w) {
-    if (told) return;
-    told = true;
-    std::printf("%llu\n", static_cast<unsigned long long>(w->winId()));
-    std::fflush(stdout);
-  });
+  const auto report = bench::ReportWindowIdWhenPainted();
   void* package = dlopen(bench::PackagePath(argv[0]).c_str(), RTLD_NOW | RTLD_LOCAL);
   auto cria = package ? reinterpret_cast<bench::CriaDadosRuvoFn>(dlsym(package, "CriaDadosRuvo")) : nullptr;
   if (!cria) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Median.h"
 #include "SiblingPath.h"
 
 extern char** environ;
@@ -42,11 +43,6 @@ std::optional<double> RunProbe(const std::string& program) {
   return std::strtod(text.c_str(), nullptr);
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,7 +68,7 @@ int main(int argc, char** argv) {
     mod.push_back(*m / 1e6);
     ratios.push_back(*m / *b);
   }
-  const double mb = Median(base), mm = Median(mod), ratio = Median(ratios);
+  const double mb = bench::Median(base), mm = bench::Median(mod), ratio = bench::Median(ratios);
   std::printf("first capture, fresh process each, %d runs, median (min .. max):\n", runs);
   std::printf("  baseline: 57 plain Qt widgets, created and shown   %7.2f ms (%.2f .. %.2f)\n", mb,
               *std::min_element(base.begin(), base.end()), *std::max_element(base.begin(), base.end()));

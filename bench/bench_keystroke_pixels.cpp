@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "Median.h"
 #include "SiblingPath.h"
 
 extern char** environ;
@@ -133,11 +134,6 @@ bool Measure(Display* dpy, int damageEvent, const Probe& probe, int keys, std::v
   return true;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,7 +167,7 @@ int main(int argc, char** argv) {
       if (!ok) return 1;
     }
   }
-  const double base = Median(micros[0]), form = Median(micros[1]);
+  const double base = bench::Median(micros[0]), form = bench::Median(micros[1]);
   std::printf("keystroke to pixels on %s, XTest key press to XDamage report, %zu keys each, median (min .. max):\n",
               DisplayString(dpy), micros[0].size());
   std::printf("  plain Qt window, one label appending the digit  %8.1f us (%.1f .. %.1f)\n", base,

@@ -29,10 +29,12 @@ if [ "$(id -u)" -eq 0 ]; then
   chown 65534:65534 "$base/compositor"
   as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
-cat >"$base/sway.conf" <<CONF
-output HEADLESS-1 resolution 1024x768
-include $here/../../docs/wayland/sway.conf
-CONF
+# The shipped rule is copied in, not included: the compositor's user may not
+# be able to read the checkout (a clone in a private temporary folder).
+{
+  echo "output HEADLESS-1 resolution 1024x768"
+  cat "$here/../../docs/wayland/sway.conf"
+} >"$base/sway.conf" || exit 1
 chmod 644 "$base/sway.conf"
 
 "${as[@]}" env -i PATH="$PATH" HOME=/nonexistent XDG_RUNTIME_DIR="$base/compositor" \

@@ -44,7 +44,7 @@ TillWindow::TillWindow(CriaDadosRuvoFn cria, void* package, const TillOptions& o
   capsLock_->setAccessibleName(QStringLiteral("Caps Lock no início"));
   capsLock_->addItems({QStringLiteral("como está no teclado"), QStringLiteral("ligado"), QStringLiteral("desligado")});
   capsLock_->setToolTip(
-      QStringLiteral("Onde o teclado informa o Caps Lock (X11), vale o estado do teclado; "
+      QStringLiteral("Num display real (X11, Wayland) vale o estado do teclado; "
                      "nos demais casos o caixa o liga ou desliga antes de cada captura."));
   capture_->setMinimumHeight(capture_->sizeHint().height() * 2);
   problem_->setStyleSheet(QStringLiteral("color:#b00020;"));

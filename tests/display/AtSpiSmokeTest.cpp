@@ -1,0 +1,119 @@
+// What a screen reader reads over AT-SPI, the accessibility bus of the
+// Linux desktop: the form's keys as named push buttons, and a key pressed
+// through its action types as a tap. The questions come from another thread,
+// on a connection of their own, as a screen reader's would from its process.
+#include <chrono>
+#include <future>
+#include <map>
+#include <optional>
+#include <thread>
+
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QDBusArgument>
+
+#include "../capture/PackageHost.h"
+
+namespace {
+using AtSpi = PackageHost;
+
+struct Node {
+  QString service;
+  QString path;
+};
+
+class AtSpiReader {
+ public:
+  AtSpiReader() : bus_(Connect()) {}
+  bool Connected() const { return bus_.isConnected(); }
+
+  QList<Node> Children(const Node& n) {
+    QDBusMessage reply = Call(n, "org.a11y.atspi.Accessible", "GetChildren", {});
+    QList<Node> nodes;
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return nodes;
+    const QDBusArgument arg = reply.arguments().first().value<QDBusArgument>();
+    arg.beginArray();
+    while (!arg.atEnd()) {
+      Node child;
+      QDBusObjectPath path;
+      arg.beginStructure();
+      arg >> child.service >> path;
+      arg.endStructure();
+      child.path = path.path();
+      nodes.push_back(child);
+    }
+    arg.endArray();
+    return nodes;
+  }
+  QString RoleName(const Node& n) { return First(Call(n, "org.a11y.atspi.Accessible", "GetRoleName", {})).toString(); }
+  QString Name(const Node& n) {
+    const QVariant v =
+        First(Call(n, "org.freedesktop.DBus.Properties", "Get", {"org.a11y.atspi.Accessible", QString("Name")}));
+    return v.value<QDBusVariant>().variant().toString();
+  }
+  bool Press(const Node& n) { return First(Call(n, "org.a11y.atspi.Action", "DoAction", {0})).toBool(); }
+
+ private:
+  static QDBusConnection Connect() {
+    QDBusMessage ask = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
+    QDBusMessage reply = QDBusConnection::sessionBus().call(ask, QDBus::Block, 5000);
+    const QString address = First(reply).toString();
+    return QDBusConnection::connectToBus(address, "screen-reader");
+  }
+  static QVariant First(const QDBusMessage& m) {
+    return m.type() == QDBusMessage::ReplyMessage && !m.arguments().isEmpty() ? m.arguments().first() : QVariant();
+  }
+  QDBusMessage Call(const Node& n, const char* iface, const char* method, const QVariantList& args) {
+    QDBusMessage call = QDBusMessage::createMethodCall(n.service, n.path, iface, method);
+    call.setArguments(args);
+    return bus_.call(call, QDBus::Block, 5000);
+  }
+  QDBusConnection bus_;
+};
+
+// The form as the registry lists it: the application's window named after it.
+std::optional<Node> FindForm(AtSpiReader& reader) {
+  for (const Node& app : reader.Children({"org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"}))
+    for (const Node& window : reader.Children(app))
+      if (reader.Name(window) == "frmDadosRuvo") return window;
+  return std::nullopt;
+}
+
+TEST_F(AtSpi, KeysAreNamedPushButtonsAndPressTypes) {
+  std::map<QString, QString> buttons;  // name -> role name, of the form's push buttons
+  bool pressed = false, found = false;
+  std::string entry;
+  WhenShown([&](TForm& form) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto asked = std::async(std::launch::async, [&] {
+      AtSpiReader reader;
+      if (!reader.Connected()) return;
+      std::optional<Node> window;
+      for (int i = 0; i < 50 && !(window = FindForm(reader)); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (!window) return;
+      found = true;
+      for (const Node& child : reader.Children(*window)) {
+        if (reader.RoleName(child) != "push button") continue;
+        const QString name = reader.Name(child);
+        buttons[name] = "push button";
+        if (name == "7") pressed = reader.Press(child);
+      }
+    });
+    while (asked.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) QTest::qWait(10);
+    entry = Caption(form, "lblClienteRuvo");
+    form.Close();
+  });
+  AnsiString r;
+  Call(Params(), r);
+  ASSERT_TRUE(found) << "the registry lists the form";
+  EXPECT_EQ(buttons.size(), 52u) << "every key, each under a name of its own";
+  for (const char* name : {"Sair", "Apagar", "Limpar", "Espaço", "Enter", "Shift", "Caps Lock", "q", "7"})
+    EXPECT_EQ(buttons.count(QString::fromUtf8(name)), 1u) << name;
+  EXPECT_TRUE(pressed);
+  EXPECT_EQ(entry, "7") << "Press on the key typed it";
+}
+}  // namespace

@@ -16,8 +16,17 @@ compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null 
 
 base=$(mktemp -d /tmp/mox-sway.XXXXXX) || exit 77
 sway=
+# A SIGTERM that lands while sway is still setting up can be lost: then KILL.
 cleanup() {
-  [ -n "$sway" ] && kill "$sway" 2>/dev/null && wait "$sway" 2>/dev/null
+  if [ -n "$sway" ]; then
+    kill "$sway" 2>/dev/null
+    for _ in $(seq 40); do
+      kill -0 "$sway" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill -KILL "$sway" 2>/dev/null
+    wait "$sway" 2>/dev/null
+  fi
   rm -rf "$base"
 }
 trap cleanup EXIT

@@ -5,9 +5,7 @@
 
 #include "rtl/AnsiString.h"
 
-#ifdef VCL_HAVE_WAYLAND
 #include "vcl/WaylandKeyboardLocks.h"
-#endif
 
 #if QT_CONFIG(xcb) && __has_include(<X11/XKBlib.h>)
 #include <QtGui/qguiapplication_platform.h>
@@ -141,9 +139,7 @@ std::int16_t GetKeyState(int virtualKey) {
     }
   }
 #endif
-#ifdef VCL_HAVE_WAYLAND
   if (const std::optional<bool> locked = WaylandCapsLock()) return *locked ? 1 : 0;
-#endif
   return capsLockToggle ? 1 : 0;
 }
 

@@ -21,8 +21,8 @@ VCL_API TTranslatedKey TranslateKeyEvent(const QKeyEvent& e);
 
 // Bit 0: the key's toggle (only Caps Lock is tracked); bit 15: held (never set).
 // On X11 Caps Lock is read from the keyboard's lock state; on Wayland from
-// the lock state the compositor last sent (see WaylandKeyboardLocks.h);
-// elsewhere, and on Wayland before the compositor has sent one, from the
+// the lock state the last key carried (see WaylandKeyboardLocks.h);
+// elsewhere, and on Wayland before any key has come, from the
 // toggle the layer keeps, flipped by each Caps Lock key-down it translates.
 VCL_API std::int16_t GetKeyState(int virtualKey);
 // Sets the layer's own Caps Lock toggle (tests, scripted runs without X11).

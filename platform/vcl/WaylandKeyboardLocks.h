@@ -2,10 +2,9 @@
 
 #include <optional>
 
-// The keyboard's Caps Lock as the Wayland compositor last told this program
-// (wl_keyboard.modifiers, the locked set). The compositor tells a program
-// only while one of its windows holds the keyboard focus, and at once when
-// a window of it gains the focus; after the focus has gone elsewhere the
-// state is the one it had then. Empty when Qt runs on another platform, or
-// before the compositor has said anything (no keyboard, no focus yet).
+// The keyboard's Caps Lock on Wayland, as the last key that reached any
+// window of this program carried it: the compositor sends the lock state
+// with the keys it gives a program, so a Caps Lock set while another
+// program had the focus shows with the next key this program gets. Empty
+// when Qt runs on another platform, or before any key has come.
 std::optional<bool> WaylandCapsLock();

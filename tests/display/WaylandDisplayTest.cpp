@@ -32,16 +32,17 @@ void Wtype(QStringList args) {
   RunTool("wtype", args);
 }
 
-// The form's node in sway's tree, empty while sway does not show it.
+// A window's node in sway's tree, found by its title; empty while sway does not show it.
+QJsonObject FindNode(const QJsonObject& node, const QString& title) {
+  if (node["name"].toString() == title) return node;
+  for (const char* list : {"nodes", "floating_nodes"})
+    for (const QJsonValue& child : node[list].toArray())
+      if (QJsonObject found = FindNode(child.toObject(), title); !found.isEmpty()) return found;
+  return {};
+}
+
 QJsonObject FormNode() {
-  std::function<QJsonObject(const QJsonObject&)> find = [&](const QJsonObject& node) -> QJsonObject {
-    if (node["name"].toString() == "frmDadosRuvo") return node;
-    for (const char* list : {"nodes", "floating_nodes"})
-      for (const QJsonValue& child : node[list].toArray())
-        if (QJsonObject found = find(child.toObject()); !found.isEmpty()) return found;
-    return {};
-  };
-  return find(QJsonDocument::fromJson(RunTool("swaymsg", {"-t", "get_tree"})).object());
+  return FindNode(QJsonDocument::fromJson(RunTool("swaymsg", {"-t", "get_tree"})).object(), "frmDadosRuvo");
 }
 
 QRect RectOf(const QJsonValue& rect) {
@@ -155,21 +156,23 @@ TEST_F(WaylandDisplay, AltF4AndTheCompositorsCloseLeaveTheFormOpenAltShiftF4Clos
   EXPECT_TRUE(openAfterKill) << "swaymsg kill";
   EXPECT_EQ(r, AnsiString()) << "Alt+Shift+F4 closes as Exit does";
 }
-// wtype's Caps Lock modifier locks Caps Lock in the compositor without any
-// Caps Lock key event: only the compositor's lock state can tell the reset.
-TEST_F(WaylandDisplay, TheResetReadsTheCompositorsCapsLock) {
+// wtype's Caps Lock modifier locks Caps Lock in the compositor with no Caps
+// Lock key event: the lock state comes only with the compositor's keys.
+TEST_F(WaylandDisplay, TheResetReadsTheCapsLockTheCompositorsKeysCarry) {
   SetCapsLockToggle(false);
   QWidget till;
   till.setWindowTitle("till");
   till.resize(300, 200);
   till.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&till));
-  QProcess locked;
-  locked.start("wtype", {"-M", "capslock", "-s", "1500", "-m", "capslock"});
-  ASSERT_TRUE(locked.waitForStarted(5000));
-  bool seen = false;
-  for (int i = 0; i < 100 && !(seen = (GetKeyState(VK_CAPITAL) & 1) != 0); ++i) QTest::qWait(10);
-  EXPECT_TRUE(seen) << "the compositor's Caps Lock, with the till's window focused";
+  auto tillFocused = [] {
+    QJsonObject node = FindNode(QJsonDocument::fromJson(RunTool("swaymsg", {"-t", "get_tree"})).object(), "till");
+    return node["focused"].toBool();
+  };
+  for (int i = 0; i < 100 && !tillFocused(); ++i) QTest::qWait(20);
+  Wtype({"-M", "capslock", "-k", "a", "-m", "capslock"});
+  for (int i = 0; i < 100 && (GetKeyState(VK_CAPITAL) & 1) == 0; ++i) QTest::qWait(10);
+  EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 1) << "a key typed into the till with Caps Lock on";
   std::string q;
   WhenShown([&](TForm& form) {
     q = Caption(form, "sbtq");
@@ -178,18 +181,25 @@ TEST_F(WaylandDisplay, TheResetReadsTheCompositorsCapsLock) {
   AnsiString r;
   Call(Params(), r);
   EXPECT_EQ(q, "Q") << "the reset showed upper case";
-  locked.waitForFinished(5000);
+  Wtype({"-k", "a"});
   for (int i = 0; i < 100 && (GetKeyState(VK_CAPITAL) & 1) != 0; ++i) QTest::qWait(10);
-  EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 0) << "unlocked again";
+  EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 0) << "the next key, with Caps Lock off";
 }
+
 TEST_F(WaylandDisplay, TheTillRunsAScriptedCaptureOnWayland) {
   QProcess till;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "wayland");
   till.setProcessEnvironment(env);
   till.start(MOX_TILL_PATH, {"--keys", "6298970123456784{Enter}"});
-  ASSERT_TRUE(till.waitForFinished(20000));
-  EXPECT_EQ(till.exitCode(), 0) << till.readAllStandardError().toStdString();
-  EXPECT_EQ(till.readAllStandardOutput().toStdString(), "6298970123456784\n");
+  QByteArray out;
+  for (int i = 0; i < 2000 && !out.endsWith('\n') && till.state() != QProcess::NotRunning; ++i) {
+    till.waitForReadyRead(10);
+    out += till.readAllStandardOutput();
+  }
+  out += till.readAllStandardOutput();
+  EXPECT_EQ(out.toStdString(), "6298970123456784\n") << till.readAllStandardError().toStdString();
+  // Qt 6.4's wayland platform can hang in its teardown (see WaylandTestMain.cpp).
+  if (!till.waitForFinished(5000)) till.kill();
 }
 }  // namespace

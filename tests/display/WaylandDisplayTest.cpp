@@ -199,7 +199,10 @@ TEST_F(WaylandDisplay, TheTillRunsAScriptedCaptureOnWayland) {
   }
   out += till.readAllStandardOutput();
   EXPECT_EQ(out.toStdString(), "6298970123456784\n") << till.readAllStandardError().toStdString();
-  // Qt 6.4's wayland platform can hang in its teardown (see WaylandTestMain.cpp).
-  if (!till.waitForFinished(5000)) till.kill();
+  // The till ends on its own, past Qt 6.4's wayland teardown, which can hang.
+  const bool ended = till.waitForFinished(5000);
+  if (!ended) till.kill();
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(till.exitCode(), 0);
 }
 }  // namespace

@@ -106,6 +106,15 @@ bool Headless() {
   return name.rfind("offscreen", 0) == 0 || name.rfind("minimal", 0) == 0 ||
          (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"));
 }
+
+// Qt 6.4's wayland platform can hang in its own teardown (its reading thread
+// waits for a read that never comes). Everything the till owes is written by
+// then, so on Wayland it ends without that teardown.
+int Finish(int status) {
+  if (QGuiApplication::platformName() != "wayland") return status;
+  std::fflush(nullptr);
+  _exit(status);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,12 +142,12 @@ int main(int argc, char** argv) {
   void* package = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!package) {
     std::fprintf(stderr, "error: dlopen: %s\n", dlerror());
-    return 1;
+    return Finish(1);
   }
   auto cria = reinterpret_cast<CriaDadosRuvoFn>(dlsym(package, "CriaDadosRuvo"));
   if (!cria) {
     std::fprintf(stderr, "error: dlsym: CriaDadosRuvo not found in %s\n", path.c_str());
-    return 1;
+    return Finish(1);
   }
 
   if (!scripted) {
@@ -148,7 +157,7 @@ int main(int argc, char** argv) {
     window.show();
     if (!options->screenshot.empty())  // and after each capture
       QTimer::singleShot(500, &window, [&] { window.grab().save(QString::fromStdString(options->screenshot)); });
-    return app.exec();
+    return Finish(app.exec());
   }
 
   CaptureLog log(Print);
@@ -159,7 +168,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < options->repeat; ++i) {
     if (options->capsLock) SetCapsLockToggle(*options->capsLock);
     driver.Start();
-    if (!CallCaptureModule(cria, options->params, log)) return 1;
+    if (!CallCaptureModule(cria, options->params, log)) return Finish(1);
   }
-  return 0;
+  return Finish(0);
 }

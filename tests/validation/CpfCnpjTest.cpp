@@ -82,6 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
             "LetteredCnpjTheHostTurnsDown", "12ABC34501DE36", "12ABC34501DE36", "", false, {"CGCOk:12ABC34501DE36"}},
         OrderCase{"LetterInACheckDigitAsksNobody", "12ABC34501DE3A", "12ABC34501DE3A", "12ABC34501DE3A", false, {}},
         OrderCase{"LetterInTheFirstCheckDigitAsksNobody", "12ABC34501DEA5", "", "12ABC34501DEA5", false, {}},
+        // Nor for any other text that is not all digits: a formatted CPF is
+        // 14 characters long, and a host test that skips the punctuation
+        // would take it for a CPF.
+        OrderCase{
+            "FormattedCpfNeverReachesCpfOk", "111.444.777-35", "111.444.777-35", "", false, {"CGCOk:111.444.777-35"}},
         OrderCase{"ElevenWithALetterAsksNobody", "1114447773A", "1114447773A", "1114447773A", false, {}},
         OrderCase{"ElevenWithALetterInFrontAsksNobody", "A1144477735", "A1144477735", "", false, {}},
         OrderCase{"SixteenWithALetterAsksNobody", "12ABC34501DE3512", "", "12ABC34501DE3512", false, {}},

@@ -21,5 +21,9 @@ void VariantConversions(const std::uint8_t* data, std::size_t size);
 // The card and CPF/CNPJ cores, numeric and lettered CNPJs included, against
 // reference implementations.
 void CheckCores(const std::uint8_t* data, std::size_t size);
+// The capture form through the package's entry point: key events, taps and
+// close requests on its window, captures one after another; the entry, the
+// ways the form closes and what the host receives keep the form's rules.
+void CaptureForm(const std::uint8_t* data, std::size_t size);
 
 }  // namespace fuzz

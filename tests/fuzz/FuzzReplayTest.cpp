@@ -26,10 +26,8 @@ struct Target {
 };
 
 const Target Targets[] = {
-    {"dfm_reader", fuzz::DfmReader},
-    {"dfm_text", fuzz::DfmTextConverter},
-    {"variant", fuzz::VariantConversions},
-    {"check_cores", fuzz::CheckCores},
+    {"dfm_reader", fuzz::DfmReader},   {"dfm_text", fuzz::DfmTextConverter}, {"variant", fuzz::VariantConversions},
+    {"check_cores", fuzz::CheckCores}, {"capture_form", fuzz::CaptureForm},
 };
 
 std::vector<fs::path> Inputs(const std::string& target) {

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "ByteSource.h"
 #include "FuzzTargets.h"
 #include "PropertyViolation.h"
 #include "_cmn/MensagemPresenter.h"
@@ -40,24 +41,6 @@ namespace fuzz {
 namespace {
 constexpr int kMaxCaptures = 8;
 constexpr int kMaxEvents = 200;
-
-// Takes bytes off the front of the input; zeros once it runs out.
-class Input {
- public:
-  Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
-  std::uint32_t Word32() {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= std::uint32_t(Byte()) << (8 * i);
-    return v;
-  }
-  bool Empty() const { return pos_ >= size_; }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t pos_ = 0;
-};
 
 using Cria = decltype(&::CriaDadosRuvo);
 
@@ -100,7 +83,7 @@ Qt::KeyboardModifiers Modifiers(std::uint8_t bits) {
   return m;
 }
 
-QString KeyText(Input& in, int key, std::uint8_t kind) {
+QString KeyText(ByteSource& in, int key, std::uint8_t kind) {
   switch (kind % 4) {
     case 0: return QString();
     case 1:  // what the key would type
@@ -109,11 +92,8 @@ QString KeyText(Input& in, int key, std::uint8_t kind) {
       if (key == Qt::Key_Escape) return QStringLiteral("\x1b");
       if (key == Qt::Key_Backspace) return QStringLiteral("\b");
       return QString();
-    case 2: return QString(QChar(char16_t(in.Byte())));
-    default: {
-      const char16_t unit = char16_t(in.Byte() | (in.Byte() << 8));
-      return QString(QChar(unit));
-    }
+    case 2: return QString(QChar(char16_t(in.Take<std::uint8_t>())));
+    default: return QString(QChar(char16_t(in.Take<std::uint16_t>())));
   }
 }
 
@@ -162,7 +142,7 @@ struct Outcome {
 
 class Driver {
  public:
-  Driver(Input& in, int& events, const int& rejections) : in_(in), events_(events), rejections_(rejections) {}
+  Driver(ByteSource& in, int& events, const int& rejections) : in_(in), events_(events), rejections_(rejections) {}
 
   Outcome Run(TForm& form) {
     Require(Entry(form).empty(), "a capture starts with the entry left from the last");
@@ -172,7 +152,7 @@ class Driver {
       const std::string before = Entry(form);
       const int rejectionsBefore = rejections_;
       Closes may = Closes::Never;
-      switch (in_.Byte() % 8) {
+      switch (in_.Take<std::uint8_t>() % 8) {
         case 0:
         case 1:
         case 2: may = Key(form); break;
@@ -184,7 +164,7 @@ class Driver {
           break;
         }
         case 6: return out;  // the end of this capture
-        default: SetCapsLockToggle(in_.Byte() & 1); break;
+        default: SetCapsLockToggle(in_.Take<std::uint8_t>() & 1); break;
       }
       RequireEntryKeepsTheKeyRules(Entry(form));
       if (form.ModalResult() == mrNone) continue;
@@ -203,10 +183,10 @@ class Driver {
 
  private:
   Closes Key(TForm& form) {
-    const std::uint8_t selector = in_.Byte();
-    const int key = selector < kKeyCount ? kKeys[selector] : int(in_.Word32());
-    const Qt::KeyboardModifiers modifiers = Modifiers(in_.Byte());
-    const std::uint8_t flags = in_.Byte();
+    const std::uint8_t selector = in_.Take<std::uint8_t>();
+    const int key = selector < kKeyCount ? kKeys[selector] : int(in_.Take<std::uint32_t>());
+    const Qt::KeyboardModifiers modifiers = Modifiers(in_.Take<std::uint8_t>());
+    const std::uint8_t flags = in_.Take<std::uint8_t>();
     const QString text = KeyText(in_, key, flags >> 2);
     const bool repeat = flags & 1, release = !(flags & 2);
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text, repeat);
@@ -226,16 +206,16 @@ class Driver {
       return i < controls.size() ? static_cast<QWidget*>(controls[i]) : static_cast<QWidget*>(&form);
     };
     auto point = [&](QWidget* w) {
-      const int x = in_.Byte(), y = in_.Byte();
+      const int x = in_.Take<std::uint8_t>(), y = in_.Take<std::uint8_t>();
       return QPoint(w->width() > 0 ? x % w->width() : 0, w->height() > 0 ? y % w->height() : 0);
     };
-    QWidget* down = target(in_.Byte() % (controls.size() + 1));
+    QWidget* down = target(in_.Take<std::uint8_t>() % (controls.size() + 1));
     const QPoint at = point(down);
-    const std::uint8_t flags = in_.Byte();
+    const std::uint8_t flags = in_.Take<std::uint8_t>();
     QWidget* up = down;
     QPoint upAt = at;
     if (flags & 1) {
-      up = target(in_.Byte() % (controls.size() + 1));
+      up = target(in_.Take<std::uint8_t>() % (controls.size() + 1));
       upAt = point(up);
     }
     auto closes = [](QWidget* w) {
@@ -255,7 +235,7 @@ class Driver {
     return a != Closes::Never ? a : b;
   }
 
-  Input& in_;
+  ByteSource& in_;
   int& events_;
   const int& rejections_;
 };
@@ -274,7 +254,7 @@ void CaptureForm(const std::uint8_t* data, std::size_t size) {
   RelFiscais = [](TComponent*, TObject*, Word&) {};
   SetCapsLockToggle(false);
 
-  Input in(data, size);
+  ByteSource in(data, size);
   int events = 0;
   std::vector<Variant> params(17);
   params[0] = Variant(AnsiString("Identifica\xE7\xE3o do cliente"));

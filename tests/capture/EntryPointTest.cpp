@@ -158,11 +158,11 @@ TEST_F(EntryPoint, AListOfFewerThanSeventeenValuesIsAClearError) {
   EXPECT_EQ(translations, 0);
 }
 
-TEST_F(EntryPoint, ACallFromAnotherThreadIsRefused) {
-  AnsiString r("do host");
+// Calls the entry point from a thread of its own; the message of what it raised.
+std::string CallFromAnotherThread(void (*cria)(const Variant*, int, AnsiString&), std::vector<Variant> params,
+                                  AnsiString& r) {
   std::string message;
   std::thread worker([&] {
-    auto params = Params();
     try {
       cria(params.data(), 16, r);
     } catch (const Exception& e) {
@@ -170,6 +170,12 @@ TEST_F(EntryPoint, ACallFromAnotherThreadIsRefused) {
     }
   });
   worker.join();
+  return message;
+}
+
+TEST_F(EntryPoint, ACallFromAnotherThreadIsRefused) {
+  AnsiString r("do host");
+  const std::string message = CallFromAnotherThread(cria, Params(), r);
   EXPECT_NE(message.find("thread"), std::string::npos) << message;
   EXPECT_EQ(r, AnsiString("do host"));
   EXPECT_EQ(translations, 0);
@@ -179,15 +185,7 @@ TEST_F(EntryPoint, ACallFromAnotherThreadDuringACaptureIsRefusedForItsThread) {
   std::string message;
   AnsiString other("do host");
   WhenShown([&](TForm& f) {
-    std::thread worker([&] {
-      auto params = Params();
-      try {
-        cria(params.data(), 16, other);
-      } catch (const Exception& e) {
-        message = e.Message().ToUtf8();
-      }
-    });
-    worker.join();
+    message = CallFromAnotherThread(cria, Params(), other);
     EXPECT_TRUE(f.isVisible());
   });
   AnsiString r;

@@ -23,7 +23,9 @@ class ByteSource {
   }
 
   std::string TakeBytes() {
-    const std::size_t n = std::min<std::size_t>(Take<std::uint8_t>() % 32, size_ - pos_);
+    // The length byte first: what is left is counted after it.
+    const std::size_t wanted = Take<std::uint8_t>() % 32;
+    const std::size_t n = std::min(wanted, size_ - pos_);
     std::string s(reinterpret_cast<const char*>(data_ + pos_), n);
     pos_ += n;
     return s;

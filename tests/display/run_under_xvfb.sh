@@ -7,13 +7,16 @@ shift
 for tool in Xvfb openbox xdotool; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
-display=
-for n in $(seq 90 130); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
-done
-[ -n "$display" ] || { echo "SKIPPED: no free X display number"; exit 77; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display number itself and reports it, so parallel runs
+# never race for one.
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
+read -r -t 10 n <"$fifo" || n=
+rm -f "$fifo"
+[ -n "$n" ] || { echo "SKIPPED: Xvfb did not start"; kill "$xvfb" 2>/dev/null; exit 77; }
+display=":$n"
 cleanup() { kill "$wm" "$xvfb" 2>/dev/null; wait 2>/dev/null; }
 wm=
 trap cleanup EXIT

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "host/CmnChecks.h"
-#include "validation/CheckDigits.h"
+#include "standins/CheckDigits.h"
 #include "validation/CpfCnpj.h"
 #include "validation/RuvoCard.h"
 
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   } else if (checker == "ceiling") {
     seconds = PassSeconds(inputs, verdicts, passes, [](const std::string& s) {
       return validation::CpfOrCnpjRule(
-          s, [&] { return validation::IsCpfByCheckDigits(s); }, [&] { return validation::IsCnpjByCheckDigits(s); });
+          s, [&] { return standins::IsCpfByCheckDigits(s); }, [&] { return standins::IsCnpjByCheckDigits(s); });
     });
   } else {
     // The form holds its entry text as the host's AnsiString and hands it on as such.

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CpfOrCnpjRule.h"
 #include "host/CmnChecks.h"
 #include "standins/CheckDigits.h"
 #include "validation/CpfCnpj.h"
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
         PassSeconds(inputs, verdicts, passes, [](const std::string& s) { return validation::IsRuvoCardNumber(s); });
   } else if (checker == "ceiling") {
     seconds = PassSeconds(inputs, verdicts, passes, [](const std::string& s) {
-      return validation::CpfOrCnpjRule(
+      return bench::CpfOrCnpjRule(
           s, [&] { return standins::IsCpfByCheckDigits(s); }, [&] { return standins::IsCnpjByCheckDigits(s); });
     });
   } else {

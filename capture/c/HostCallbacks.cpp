@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "_cmn/HostChecks.h"
 #include "host/Pkg_Sul00071.h"
 #include "host/Pkg_Sul00072.h"
 #include "rtl/Utf8.h"
@@ -43,14 +44,18 @@ AnsiString PinpadText(const std::vector<char>& buffer) {
   return text;
 }
 
-// Each procedure variable holds a call of its callback, or nothing when the
-// till registered none.
-template <typename Variable, typename Procedure>
-void Assign(Variable& variable, bool registeredOne, Procedure procedure) {
-  if (registeredOne)
-    variable = procedure;
-  else
-    variable = nullptr;
+bool Check(const char* service, MoxCheck check, const AnsiString& text) {
+  int32_t valid = 0;
+  CallHost(service, check, text.ToUtf8().c_str(), &valid);
+  return valid != 0;
+}
+
+bool CpfCheck(const AnsiString& text) {
+  return Check("CPFOk", registered.cpf_ok, text);
+}
+
+bool CnpjCheck(const AnsiString& text) {
+  return Check("CGCOk", registered.cnpj_ok, text);
 }
 
 void BusyOn(TComponent*, const AnsiString& text, int32_t value1, int32_t value2) {
@@ -83,10 +88,17 @@ void FiscalReports(TComponent*, TObject*, Word& Key) {
 
 void RegisterHost(const MoxHost* host) {
   registered = host ? *host : MoxHost{};
-  Assign(AtivaProcesso, registered.busy_on != nullptr, BusyOn);
-  Assign(DesativaProcesso, registered.busy_off != nullptr, BusyOff);
-  Assign(DigitaCpfPinpad, registered.pinpad_read != nullptr, PinpadRead);
-  Assign(RelFiscais, registered.fiscal_reports != nullptr, FiscalReports);
+  // Each service calls its callback, or is unset where the till gave none.
+  SetCPFOkCheck(registered.cpf_ok ? THostCheck(CpfCheck) : THostCheck());
+  SetCGCOkCheck(registered.cnpj_ok ? THostCheck(CnpjCheck) : THostCheck());
+  using Ativa = decltype(AtivaProcesso)::Procedure;
+  using Desativa = decltype(DesativaProcesso)::Procedure;
+  using Digita = decltype(DigitaCpfPinpad)::Procedure;
+  using Rel = decltype(RelFiscais)::Procedure;
+  AtivaProcesso = registered.busy_on ? Ativa(BusyOn) : Ativa();
+  DesativaProcesso = registered.busy_off ? Desativa(BusyOff) : Desativa();
+  DigitaCpfPinpad = registered.pinpad_read ? Digita(PinpadRead) : Digita();
+  RelFiscais = registered.fiscal_reports ? Rel(FiscalReports) : Rel();
 }
 
 void SetPinpadTextSize(std::size_t size) {

@@ -11,4 +11,11 @@ const std::vector<std::size_t>& HostValueIndicesRead() {
   return indices;
 }
 
+
+void ConvertHostValues(const std::vector<Variant>&) {}
+
+bool ChoosesPinpad(const std::vector<Variant>& list) {
+  return list[7].ToAnsiString() == "S" && list[11].ToAnsiString() == "T";
+}
+
 }  // namespace MoxC

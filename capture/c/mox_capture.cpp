@@ -9,6 +9,7 @@
 #include "CValues.h"
 #include "CallError.h"
 #include "HostCallbacks.h"
+#include "HostValueIndices.h"
 #include "OwnApplication.h"
 #include "PackageEntry.h"
 
@@ -56,6 +57,10 @@ int32_t mox_cria_dados_ruvo(const MoxValue* values, size_t count, char* result, 
                                       std::to_string(result ? result_size : 0) + ")");
     const TCriaDadosRuvo criaDadosRuvo = PackageEntry();
     ApplicationForCapture();
+    // Then the module's own refusals of the values, in its order, and a PIN
+    // pad the till did not register, before the question would be shown.
+    ConvertHostValues(list);
+    if (ChoosesPinpad(list)) CheckPinpadServices();
     SetPinpadTextSize(result_size);
 
     TCaptureScope scope;

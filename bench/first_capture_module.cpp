@@ -2,6 +2,8 @@
 // run-time libraries are loaded with the host (it links them, as a till links
 // its run-time packages); the clock starts at dlopen of the capture package
 // and stops when its form is exposed and painted. Prints the nanoseconds.
+//   first_capture_module [--warm-fonts] [PACKAGE]
+// --warm-fonts first draws text in the form's fonts, as a running till has.
 #include <dlfcn.h>
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "ExposeProbe.h"
+#include "FontWarmup.h"
 #include "FormCaptureHost.h"
 #include "rtl/Exception.h"
 #include "vcl/TForm.h"
@@ -26,7 +29,10 @@ using Clock = std::chrono::steady_clock;
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
-  const std::string path = argc > 1 ? argv[1] : bench::PackagePath(argv[0]);
+  std::string path = bench::PackagePath(argv[0]);
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) != "--warm-fonts") path = argv[i];
+  if (bench::WantsWarmFonts(argc, argv)) bench::WarmFormFonts();
   const std::vector<Variant> params = bench::FormCaptureParams();
 
   Clock::time_point painted{};

@@ -1,0 +1,42 @@
+#include "FontWarmup.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "FormGeometry.h"
+
+namespace bench {
+
+void WarmFormFonts() {
+  QFontDatabase::families();
+  std::set<std::tuple<std::string, int, bool>> fonts;
+  for (const ControlSpec& c : kControls) fonts.emplace(c.fontName, c.fontPixels, c.bold);
+  // Letters, digits and the accented capitals of Portuguese: what any of a
+  // till's own screens draws in these fonts.
+  const QString sample = QString::fromUtf8("0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz ÁÃÇÉÊÍÓÕÚ");
+  QImage image(800, 40, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  for (const auto& [name, pixels, bold] : fonts) {
+    QFont font(QString::fromStdString(name));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    painter.setFont(font);
+    painter.drawText(QPointF(0, 30), sample);
+  }
+}
+
+bool WantsWarmFonts(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--warm-fonts") == 0) return true;
+  return false;
+}
+
+}  // namespace bench

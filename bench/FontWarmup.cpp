@@ -14,7 +14,14 @@
 
 namespace bench {
 
-void WarmFormFonts() {
+QFont PlainQtFont(const char* name, int pixels, bool bold) {
+  QFont font(QString::fromUtf8(name));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+void WarmFormFonts(const FontMaker& makeFont) {
   QFontDatabase::families();
   std::set<std::tuple<std::string, int, bool>> fonts;
   for (const ControlSpec& c : kControls) fonts.emplace(c.fontName, c.fontPixels, c.bold);
@@ -25,10 +32,7 @@ void WarmFormFonts() {
   image.fill(Qt::white);
   QPainter painter(&image);
   for (const auto& [name, pixels, bold] : fonts) {
-    QFont font(QString::fromStdString(name));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    painter.setFont(font);
+    painter.setFont(makeFont(name.c_str(), pixels, bold));
     painter.drawText(QPointF(0, 30), sample);
   }
 }

@@ -33,7 +33,7 @@ using Clock = std::chrono::steady_clock;
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
-  if (bench::WantsWarmFonts(argc, argv)) bench::WarmFormFonts();
+  if (bench::WantsWarmFonts(argc, argv)) bench::WarmFormFonts(bench::PlainQtFont);
 
   Clock::time_point painted{};
   QDialog* shown = nullptr;
@@ -65,10 +65,7 @@ int main(int argc, char** argv) {
       case Kind::Label: w = new QLabel(QString::fromUtf8(c.caption), &dialog); break;
       case Kind::Button: w = new QPushButton(QString::fromUtf8(c.caption), &dialog); break;
     }
-    QFont font(QString::fromUtf8(c.fontName));
-    font.setPixelSize(c.fontPixels);
-    font.setBold(c.bold);
-    w->setFont(font);
+    w->setFont(bench::PlainQtFont(c.fontName, c.fontPixels, c.bold));
     w->setFocusPolicy(Qt::NoFocus);
     w->setGeometry(c.left, c.top, c.width, c.height);
   }

@@ -25,15 +25,17 @@ void WarmFormFonts(const FontMaker& makeFont) {
   QFontDatabase::families();
   std::set<std::tuple<std::string, int, bool>> fonts;
   for (const ControlSpec& c : kControls) fonts.emplace(c.fontName, c.fontPixels, c.bold);
-  // Letters, digits and the accented capitals of Portuguese: what any of a
+  // Letters, digits and the accented letters of Portuguese: what any of a
   // till's own screens draws in these fonts.
-  const QString sample = QString::fromUtf8("0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz ÁÃÇÉÊÍÓÕÚ");
+  const QString sample = QString::fromUtf8("0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz ÁÃÇÉÊÍÓÕÚ áãçéêíóõú");
   QImage image(800, 40, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
   QPainter painter(&image);
   for (const auto& [name, pixels, bold] : fonts) {
     painter.setFont(makeFont(name.c_str(), pixels, bold));
-    painter.drawText(QPointF(0, 30), sample);
+    // Glyphs are cached per quarter-pixel position; a till has drawn these
+    // characters at every one of them.
+    for (const qreal offset : {0.0, 0.25, 0.5, 0.75}) painter.drawText(QPointF(offset, 30), sample);
   }
 }
 

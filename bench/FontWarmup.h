@@ -15,7 +15,7 @@ using FontMaker = std::function<QFont(const char* name, int pixels, bool bold)>;
 
 QFont PlainQtFont(const char* name, int pixels, bool bold);
 
-// Draws a line of letters, digits and accented capitals in every font
+// Draws a line of letters, digits and accented letters in every font
 // (name, pixel size, weight) that the capture form's controls name, each
 // made by `makeFont`.
 void WarmFormFonts(const FontMaker& makeFont);

@@ -1,4 +1,4 @@
-# Three Debian packages, split as Debian splits a library:
+# Four Debian packages, split as Debian splits a library:
 #   pkg-mox04526        what a till runs: the layer's libraries, the package,
 #                       the fonts the form was laid out with ("module")
 #   pkg-mox04526-dev    what a till builds against: headers, link names, the
@@ -6,6 +6,10 @@
 #   pkg-mox04526-till   the stand-in host libraries with their headers and the
 #                       demo till, for a till without host packages of its own
 #                       ("standins" and "till")
+#   pkg-mox04526-c      the C interface for tills in other languages, whole
+#                       (library, header, CMake targets, pkg-config file):
+#                       it links the stand-ins, which a C++ till with host
+#                       packages of its own must never get with -dev ("c")
 # A till maker sets the maintainer once, -DMOX_DEB_MAINTAINER="Name <address>";
 # it fills the control files, the changelog and the copyright file.
 #
@@ -30,7 +34,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
-set(CPACK_COMPONENTS_ALL module module_debian development development_debian standins till demo_debian)
+set(CPACK_COMPONENTS_ALL module module_debian development development_debian standins till demo_debian c c_debian)
 set(CPACK_COMPONENT_MODULE_GROUP module)
 set(CPACK_COMPONENT_MODULE_DEBIAN_GROUP module)
 set(CPACK_COMPONENT_DEVELOPMENT_GROUP dev)
@@ -38,6 +42,8 @@ set(CPACK_COMPONENT_DEVELOPMENT_DEBIAN_GROUP dev)
 set(CPACK_COMPONENT_STANDINS_GROUP demo)
 set(CPACK_COMPONENT_TILL_GROUP demo)
 set(CPACK_COMPONENT_DEMO_DEBIAN_GROUP demo)
+set(CPACK_COMPONENT_C_GROUP c)
+set(CPACK_COMPONENT_C_DEBIAN_GROUP c)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
@@ -46,6 +52,7 @@ set(CPACK_DEBIAN_PACKAGE_SOURCE pkg-mox04526)
 set(CPACK_DEBIAN_MODULE_PACKAGE_NAME pkg-mox04526)
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME pkg-mox04526-dev)
 set(CPACK_DEBIAN_DEMO_PACKAGE_NAME pkg-mox04526-till)
+set(CPACK_DEBIAN_C_PACKAGE_NAME pkg-mox04526-c)
 # First line the synopsis, then the extended description; lines under 80 columns.
 set(CPACK_DEBIAN_MODULE_DESCRIPTION "customer identifier capture module for a till
 The plug-in Pkg_Mox04526.so, which a till loads with dlopen to capture a
@@ -59,6 +66,10 @@ For a till without host packages of its own: the stand-ins lib_cmn,
 libPkg_Sul00071 and libPkg_Sul00072 with their headers, CMake targets and
 pkg-config file, and the demo till program, which loads the module and runs
 a capture.")
+set(CPACK_DEBIAN_C_DESCRIPTION "C interface to the Pkg_Mox04526 capture module
+The library libmox_capture for tills written in C, Free Pascal, Java, C#,
+Python or any language that calls C: plain C types, error codes, the host's
+services as callbacks, with its header, CMake targets and pkg-config file.")
 
 # Dependencies from the libraries each package's files call, and what
 # dpkg-shlibdeps cannot see: the form's fonts (Liberation Sans is
@@ -79,7 +90,7 @@ set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/debian/unowned_dirs.cmake
 configure_file(${CMAKE_SOURCE_DIR}/cmake/debian/copyright.in ${CMAKE_BINARY_DIR}/debian/copyright @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/cmake/debian/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog @ONLY)
 execute_process(COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/debian/changelog COMMAND_ERROR_IS_FATAL ANY)
-foreach(pair module:pkg-mox04526 development:pkg-mox04526-dev demo:pkg-mox04526-till)
+foreach(pair module:pkg-mox04526 development:pkg-mox04526-dev demo:pkg-mox04526-till c:pkg-mox04526-c)
   string(REPLACE ":" ";" pair ${pair})
   list(GET pair 0 group)
   list(GET pair 1 package)

@@ -10,7 +10,10 @@
 #   standins     lib_cmn, libPkg_Sul00071, libPkg_Sul00072, their hooks'
 #                headers, CMake targets and pkg-config file
 #   till         the demo till (needs standins)
-# standins and till are left out of a plain `cmake --install`: a real till
+#   c            the C interface libmox_capture, its header, CMake targets
+#                and pkg-config file (needs standins: the host kit stands
+#                behind its callbacks)
+# standins, till and c are left out of a plain `cmake --install`: a real till
 # brings its own host libraries.
 include(CMakePackageConfigHelpers)
 
@@ -26,7 +29,7 @@ foreach(v _mox_bin_to_lib _mox_plugin_to_lib)
   string(REGEX REPLACE "/$" "" ${v} "${${v}}")
 endforeach()
 
-set_target_properties(rtl dfm vcl _cmn Pkg_Sul00071 Pkg_Sul00072 PROPERTIES INSTALL_RPATH "$ORIGIN")
+set_target_properties(rtl dfm vcl _cmn Pkg_Sul00071 Pkg_Sul00072 mox_capture PROPERTIES INSTALL_RPATH "$ORIGIN")
 # The host's libraries are on the host's own path in a real till; ours sit in lib/.
 set_target_properties(Pkg_Mox04526 PROPERTIES INSTALL_RPATH "$ORIGIN/${_mox_plugin_to_lib}")
 set_target_properties(till PROPERTIES INSTALL_RPATH "$ORIGIN/${_mox_bin_to_lib}")
@@ -41,7 +44,7 @@ set_target_properties(Pkg_Mox04526 PROPERTIES
 if(NOT _mox_bin_to_lib STREQUAL "../lib")
   set_property(TARGET till APPEND PROPERTY INSTALL_RPATH "$ORIGIN/../lib")
 endif()
-set_target_properties(rtl dfm vcl _cmn Pkg_Sul00071 Pkg_Sul00072 Pkg_Mox04526 till PROPERTIES
+set_target_properties(rtl dfm vcl _cmn Pkg_Sul00071 Pkg_Sul00072 mox_capture Pkg_Mox04526 till PROPERTIES
   BUILD_WITH_INSTALL_RPATH ON)
 
 # Each target's public headers, under its prefix in the one installed include root.
@@ -64,8 +67,6 @@ install(TARGETS rtl dfm vcl host Cli_Mox04526 EXPORT Pkg_Mox04526Targets
 # The form-resource library is installed for the layer to load forms; its
 # headers are not: no installed header needs them, and a host reads no form.
 _mox_install_headers(COMPONENT development TARGETS rtl vcl host Cli_Mox04526)
-# A C interface library goes as the layer's do: the versioned library in
-# module, its header and link name in development.
 
 # Hosts dlopen the package; it is not a library to link, so not on the linker's path.
 install(TARGETS Pkg_Mox04526 LIBRARY DESTINATION ${MOX_INSTALL_PLUGINDIR} COMPONENT module)
@@ -115,6 +116,15 @@ _mox_install_headers(COMPONENT standins EXCLUDE_FROM_ALL TARGETS _cmn)
 install(EXPORT Pkg_Mox04526StandinsTargets NAMESPACE Pkg_Mox04526::
   DESTINATION ${MOX_INSTALL_CMAKEDIR} COMPONENT standins EXCLUDE_FROM_ALL)
 _mox_install_pkgconfig(pkg_mox04526-standins standins EXCLUDE_FROM_ALL)
+
+# --- c --------------------------------------------------------------------
+# The C interface loads the package from lib/pkg_mox04526/plugins beside it.
+install(TARGETS mox_capture EXPORT Pkg_Mox04526CTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT c EXCLUDE_FROM_ALL)
+_mox_install_headers(COMPONENT c EXCLUDE_FROM_ALL TARGETS mox_capture)
+install(EXPORT Pkg_Mox04526CTargets NAMESPACE Pkg_Mox04526::
+  DESTINATION ${MOX_INSTALL_CMAKEDIR} COMPONENT c EXCLUDE_FROM_ALL)
+_mox_install_pkgconfig(pkg_mox04526-c c EXCLUDE_FROM_ALL)
 
 # --- till -----------------------------------------------------------------
 install(TARGETS till RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT till EXCLUDE_FROM_ALL)

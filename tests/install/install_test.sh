@@ -2,7 +2,7 @@
 # install_test.sh prefix|deb CMAKE CPACK BUILD_DIR HOST_SOURCE SANITIZE CXX
 #
 # prefix: cmake --install each component into a temporary prefix.
-# deb:    cpack -G DEB, check the three packages' control data, unpack with dpkg -x.
+# deb:    cpack -G DEB, check the four packages' control data, unpack with dpkg -x.
 # Then, on the installed tree alone: the layout, relative run paths, a till
 # project configured with find_package (CMAKE_PREFIX_PATH only) that loads the
 # installed package and runs captures, the same host built from pkg-config,
@@ -211,9 +211,10 @@ deb)
   module_deb=$tmp/cpack/pkg-mox04526_6.25.11.0_$arch.deb
   dev_deb=$tmp/cpack/pkg-mox04526-dev_6.25.11.0_$arch.deb
   till_deb=$tmp/cpack/pkg-mox04526-till_6.25.11.0_$arch.deb
-  [ "$(find "$tmp/cpack" -maxdepth 1 -name '*.deb' | wc -l)" = 3 ] || { ls "$tmp/cpack"; fail "expected three packages"; }
-  expect_files / "$module_deb" "$dev_deb" "$till_deb"
-  for deb in "$module_deb" "$dev_deb" "$till_deb"; do
+  c_deb=$tmp/cpack/pkg-mox04526-c_6.25.11.0_$arch.deb
+  [ "$(find "$tmp/cpack" -maxdepth 1 -name '*.deb' | wc -l)" = 4 ] || { ls "$tmp/cpack"; fail "expected four packages"; }
+  expect_files / "$module_deb" "$dev_deb" "$till_deb" "$c_deb"
+  for deb in "$module_deb" "$dev_deb" "$till_deb" "$c_deb"; do
     echo "$(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
     [ "$(dpkg-deb -f "$deb" Version)" = 6.25.11.0 ] || fail "$deb version"
     members=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
@@ -227,9 +228,12 @@ deb)
       depends_on "$deb" "$dep" || fail "$(basename "$deb") does not depend on $dep"
     done
   done
-  for deb in "$dev_deb" "$till_deb"; do
+  for deb in "$dev_deb" "$till_deb" "$c_deb"; do
     dpkg-deb -f "$deb" Depends | grep -qF 'pkg-mox04526 (= 6.25.11.0)' || fail "$(basename "$deb") does not depend on the module"
   done
+  dpkg-deb -f "$c_deb" Depends | grep -qF 'pkg-mox04526-till (= 6.25.11.0)' || fail "the C interface does not bring the stand-ins it links"
+  dpkg-deb -c "$c_deb" | awk '{print $6}' | grep -q 'lib/libmox_capture\.so\.6$' || fail "no C interface in pkg-mox04526-c"
+  dpkg-deb -c "$dev_deb" | grep -qE 'mox_capture|lib_cmn|libPkg_Sul' && fail "the development package holds the C interface or the stand-ins"
   depends_on "$module_deb" libx11-6 || fail "the module package does not depend on libx11-6 (GetKeyState reads the X keyboard)"
   depends_on "$module_deb" fonts-liberation2 || fail "the module package does not bring the form's fonts"
   dpkg-deb -f "$module_deb" Recommends | grep -qw qt6-wayland || fail "the module package does not recommend qt6-wayland"
@@ -241,7 +245,7 @@ deb)
   dpkg-deb -c "$till_deb" | grep -qE 'libmox_|Pkg_Mox04526\.so' && fail "the till package holds the module's files"
 
   step "dpkg -x"
-  for deb in "$module_deb" "$dev_deb" "$till_deb"; do dpkg -x "$deb" "$tmp/unpacked"; done
+  for deb in "$module_deb" "$dev_deb" "$till_deb" "$c_deb"; do dpkg -x "$deb" "$tmp/unpacked"; done
   config=$(find "$tmp/unpacked" -name Pkg_Mox04526Config.cmake)
   [ -n "$config" ] || fail "no Pkg_Mox04526Config.cmake in the package"
   root=${config%/lib/cmake/Pkg_Mox04526/Pkg_Mox04526Config.cmake}

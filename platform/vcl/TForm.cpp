@@ -1,5 +1,6 @@
 #include "vcl/TForm.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -104,6 +105,7 @@ int TForm::ShowModal() {
     raise();
     activateWindow();
   }
+  AnnounceAccessibleFocus();
   loop.exec(QEventLoop::DialogExec);
   // Only a result ends the loop, unless the application quit under it:
   // that ends the display as a cancel.
@@ -172,4 +174,14 @@ void TForm::CloseRequest(QCloseEvent* e) {
 
 void TForm::Paint(QPainter& painter) {
   painter.fillRect(rect(), ColorToQColor(Color()));
+}
+
+void TForm::Activated() {
+  AnnounceAccessibleFocus();
+}
+
+void TForm::AnnounceAccessibleFocus() {
+  if (!accessibleFocus_ || !QAccessible::isActive() || !isVisible()) return;
+  QAccessibleEvent focus(accessibleFocus_, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
 }

@@ -13,8 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "CpfOrCnpjRule.h"
 #include "host/CmnChecks.h"
-#include "validation/CheckDigits.h"
+#include "standins/CheckDigits.h"
 #include "validation/CpfCnpj.h"
 #include "validation/RuvoCard.h"
 
@@ -54,8 +55,8 @@ int main(int argc, char** argv) {
         PassSeconds(inputs, verdicts, passes, [](const std::string& s) { return validation::IsRuvoCardNumber(s); });
   } else if (checker == "ceiling") {
     seconds = PassSeconds(inputs, verdicts, passes, [](const std::string& s) {
-      return validation::CpfOrCnpjRule(
-          s, [&] { return validation::IsCpfByCheckDigits(s); }, [&] { return validation::IsCnpjByCheckDigits(s); });
+      return bench::CpfOrCnpjRule(
+          s, [&] { return standins::IsCpfByCheckDigits(s); }, [&] { return standins::IsCnpjByCheckDigits(s); });
     });
   } else {
     // The form holds its entry text as the host's AnsiString and hands it on as such.

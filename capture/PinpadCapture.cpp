@@ -1,5 +1,7 @@
 #include "capture/PinpadCapture.h"
 
+#include "capture/PinpadMessages.h"
+
 #include "form/TfrmDadosRuvo.h"
 #include "host/Mensagem.h"
 #include "host/Pkg_Sul00071.h"
@@ -11,16 +13,9 @@ namespace Cli_Mox04526 {
 namespace {
 // The status dialog's key, or null where the status shows none.
 const char* StatusKey(int32_t status) {
-  switch (status) {
-    case 1: return "IP_INV";
-    case 2:
-    case 3: return "LOJA_INV";
-    case 6:
-    case 7: return "ERRO_INI";
-    case 8: return "NAO_TEF";
-    case 10: return "NAO_CLISITEF";
-    default: return nullptr;
-  }
+  for (const TPinpadStatusMessage& m : kPinpadStatusMessages)
+    if (m.status == status) return m.key;
+  return nullptr;
 }
 }  // namespace
 
@@ -32,13 +27,14 @@ void CapturaNoFormulario(TfrmDadosRuvo& form, AnsiString& Retorno) {
 void CapturaNoPinpad(TfrmDadosRuvo& form, const TCaptureParams& p, Variant& RetornoPinpad, AnsiString& Retorno) {
   const AnsiString empty;
   const AnsiString no("N");
-  if (!Mensagem(form.msgPadrao->Msg(AnsiString("INF_CPF")), empty, no, AnsiString("S"), TTipoMsg(1), empty, p.titulo, 0,
-                nullptr)) {
+  if (!Mensagem(form.msgPadrao->Msg(AnsiString(kPerguntaPinpad)), empty, no, AnsiString("S"), tmPergunta, empty,
+                p.titulo, 0, nullptr)) {
     CapturaNoFormulario(form, Retorno);
     return;
   }
 
-  AtivaProcesso(&form, AnsiString("        ") + form.msgPadrao->Msg(AnsiString("AGUAR_CPF")), p.processo1, p.processo2);
+  AtivaProcesso(&form, AnsiString("        ") + form.msgPadrao->Msg(AnsiString(kAguardaPinpad)), p.processo1,
+                p.processo2);
   // Once the indicator is on, it goes off on every way out of the PIN pad;
   // the PIN pad's own error is what reaches the host.
   try {
@@ -63,7 +59,7 @@ void CapturaNoPinpad(TfrmDadosRuvo& form, const TCaptureParams& p, Variant& Reto
       throw EVariantTypeCastError(AnsiString::FromUtf8("O PinPad não informou o status da captura"));
     if (status == 0) return;
     if (const char* key = StatusKey(status.ToInt32()))
-      Mensagem(form.msgPadrao->Msg(AnsiString(key)), empty, no, no, TTipoMsg(3), empty, empty,
+      Mensagem(form.msgPadrao->Msg(AnsiString(key)), empty, no, no, kPinpadStatusKind, empty, empty,
                p.avisoStatus != 0 ? 5 : 0, nullptr);
     CapturaNoFormulario(form, Retorno);
   } catch (...) {

@@ -5,7 +5,6 @@
 
 #include "host/CmnChecks.h"
 #include "host/Trad.h"
-#include "host/Mensagem.h"
 #include "host/Pkg_Sul00072.h"
 #include "rtl/SysUtils.h"
 #include "vcl/Keyboard.h"
@@ -93,12 +92,6 @@ void TfrmDadosRuvo::sbtLimparClick(TObject* Sender) {
   lblClienteRuvo->SetCaption(AnsiString());
 }
 
-void RejeitaEntrada(TfrmDadosRuvo& form, const char* key) {
-  Mensagem(form.msgPadrao->Msg(AnsiString(key)), AnsiString(), AnsiString("N"), AnsiString("N"), TTipoMsg(3),
-           AnsiString(), form.FTitulo, 0, nullptr);
-  Abort();
-}
-
 void TfrmDadosRuvo::sbtSairClick(TObject* Sender) {
   (void)Sender;
   Close();
@@ -107,7 +100,7 @@ void TfrmDadosRuvo::sbtSairClick(TObject* Sender) {
 void TfrmDadosRuvo::sbtEnterClick(TObject* Sender) {
   (void)Sender;
   const AnsiString text = lblClienteRuvo->Caption();
-  if (EmptyString(text)) RejeitaEntrada(*this, "RUVO_INF");
+  if (EmptyString(text)) RejeitaEntrada(*msgPadrao, FTitulo, validation::Rejection::EmptyEntry);
   if (text.Length() == 16)
     Vd_CartaoRuvo();
   else

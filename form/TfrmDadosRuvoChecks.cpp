@@ -6,10 +6,14 @@
 #include "validation/CpfCnpj.h"
 #include "validation/RuvoCard.h"
 
+using validation::Rejection;
+
 void TfrmDadosRuvo::Vd_CartaoRuvo() {
-  if (!validation::IsRuvoCardNumber(lblClienteRuvo->Caption().bytes())) RejeitaEntrada(*this, "RUVO_INV");
+  const Rejection reason = validation::CheckRuvoCard(lblClienteRuvo->Caption().bytes());
+  if (reason != Rejection::None) RejeitaEntrada(*msgPadrao, FTitulo, reason);
 }
 
 void TfrmDadosRuvo::Vd_CPFCNPJ() {
-  if (!validation::IsCpfOrCnpj(lblClienteRuvo->Caption(), CPFOk, CGCOk)) RejeitaEntrada(*this, "CPFCNPJ_INV");
+  const Rejection reason = validation::CheckCpfOrCnpj(lblClienteRuvo->Caption(), CPFOk, CGCOk);
+  if (reason != Rejection::None) RejeitaEntrada(*msgPadrao, FTitulo, reason);
 }

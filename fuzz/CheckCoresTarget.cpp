@@ -4,7 +4,7 @@
 #include "FuzzTargets.h"
 #include "PropertyViolation.h"
 #include "host/CmnChecks.h"
-#include "validation/CheckDigits.h"
+#include "standins/CheckDigits.h"
 #include "validation/CpfCnpj.h"
 #include "validation/RuvoCard.h"
 
@@ -91,7 +91,7 @@ void CheckCores(const std::uint8_t* data, std::size_t size) {
   const std::string lettered = Lettered(text, false), lowered = Lettered(text, true);
   for (std::string_view s : {text, std::string_view(prefixed), std::string_view(lettered), std::string_view(lowered)}) {
     Require(validation::IsRuvoCardNumber(s) == ReferenceCard(s), "card core and reference differ");
-    Require(validation::IsCnpjByCheckDigits(s) == ReferenceCnpj(s), "CNPJ check digits and reference differ");
+    Require(standins::IsCnpjByCheckDigits(s) == ReferenceCnpj(s), "CNPJ check digits and reference differ");
     Require(validation::IsCpfOrCnpj(AnsiString(s.data(), s.size()), CPFOk, CGCOk) == ReferenceCpfOrCnpj(s),
             "CPF/CNPJ core and reference differ");
   }

@@ -40,4 +40,20 @@ constexpr bool AllDigitsOrCapitals(uint64_t w) {
   return ((w & kHigh) == 0) & ((InRange(w, '0', '9') | InRange(w, 'A', 'Z')) == kHigh);
 }
 
+constexpr bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// A text of 8 to 16 characters looked at as two words of eight that overlap
+// in the middle; neither test stops at the first character that decides, so
+// neither costs a mispredicted branch on shuffled texts.
+inline bool TextAllDigits(std::string_view s) {
+  return AllDigits(Load8(s, 0)) & AllDigits(Load8(s, s.size() - 8));
+}
+
+inline bool TextOneRepeatedCharacter(std::string_view s) {
+  const uint64_t same = kOnes * static_cast<unsigned char>(s[0]);
+  return (Load8(s, 0) == same) & (Load8(s, s.size() - 8) == same);
+}
+
 }  // namespace validation::words

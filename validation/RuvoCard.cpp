@@ -48,4 +48,8 @@ bool IsRuvoCardNumber(std::string_view text) noexcept {
          (static_cast<unsigned>(text[15] - '0') == expected);
 }
 
+Rejection CheckRuvoCard(std::string_view text) noexcept {
+  return IsRuvoCardNumber(text) ? Rejection::None : Rejection::InvalidCard;
+}
+
 }  // namespace validation

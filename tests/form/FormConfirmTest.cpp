@@ -10,7 +10,7 @@ void ExpectRejection(const MensagemArgs& m, const char* text) {
   EXPECT_EQ(m.Detalhe, AnsiString());
   EXPECT_EQ(m.Bipe, AnsiString("N"));
   EXPECT_EQ(m.SimNao, AnsiString("N"));
-  EXPECT_EQ(m.Tipo, TTipoMsg(3));
+  EXPECT_EQ(m.Tipo, tmErro);
   EXPECT_EQ(m.Padrao, AnsiString());
   EXPECT_EQ(m.Titulo, AnsiString(kTitle));
   EXPECT_EQ(m.Tempo, 0);

@@ -40,6 +40,10 @@ TEST_P(CpfCnpjOrder, AsksTheHostChecksOnlyWhenAndAsFarAsNeeded) {
   cnpjAccepts = c.cnpj;
   EXPECT_EQ(validation::IsCpfOrCnpj(AnsiString(c.text), FakeCpf, FakeCnpj), c.accepted);
   EXPECT_EQ(asked, c.asked);
+  asked.clear();
+  EXPECT_EQ(validation::CheckCpfOrCnpj(AnsiString(c.text), FakeCpf, FakeCnpj),
+            c.accepted ? validation::Rejection::None : validation::Rejection::InvalidCpfOrCnpj);
+  EXPECT_EQ(asked, c.asked) << "the reason comes from the same single pass";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -17,6 +17,8 @@ class RuvoCard : public ::testing::TestWithParam<CardCase> {};
 
 TEST_P(RuvoCard, Verdict) {
   EXPECT_EQ(validation::IsRuvoCardNumber(GetParam().text), GetParam().valid);
+  EXPECT_EQ(validation::CheckRuvoCard(GetParam().text),
+            GetParam().valid ? validation::Rejection::None : validation::Rejection::InvalidCard);
 }
 
 INSTANTIATE_TEST_SUITE_P(Accepted, RuvoCard,

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace validation {
+namespace standins {
 
 // The revenue service's modulus-11 check digits. Each of the two check
 // digits is the weighted sum of the characters before it, taken modulo 11:
@@ -22,4 +22,4 @@ bool IsCpfByCheckDigits(std::string_view text) noexcept;
 // letter in either check digit and every other character make it no CNPJ.
 bool IsCnpjByCheckDigits(std::string_view text) noexcept;
 
-}  // namespace validation
+}  // namespace standins

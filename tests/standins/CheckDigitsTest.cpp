@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "validation/CheckDigits.h"
+#include "standins/CheckDigits.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ std::ostream& operator<<(std::ostream& os, const CnpjRow& row) {
 class CnpjCheckDigits : public ::testing::TestWithParam<CnpjRow> {};
 
 TEST_P(CnpjCheckDigits, GivesTheExpectedVerdict) {
-  EXPECT_EQ(validation::IsCnpjByCheckDigits(GetParam().text), GetParam().valid);
+  EXPECT_EQ(standins::IsCnpjByCheckDigits(GetParam().text), GetParam().valid);
 }
 
 // The revenue service's examples, every letter from 'A' to 'Z' in some body,

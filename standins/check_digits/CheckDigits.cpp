@@ -1,10 +1,12 @@
-#include "validation/CheckDigits.h"
+#include "standins/CheckDigits.h"
 
 #include <cstddef>
 
 #include "validation/DigitWords.h"
 
-namespace validation {
+namespace standins {
+
+namespace words = validation::words;
 
 // Both checks work out every character and both check digits and join the
 // verdicts with & rather than stopping at the first that fails: on a till's
@@ -56,4 +58,4 @@ bool IsCnpjByCheckDigits(std::string_view text) noexcept {
   return allowed & (CheckDigit(first) == v[12]) & (CheckDigit(second) == v[13]);
 }
 
-}  // namespace validation
+}  // namespace standins

@@ -1,15 +1,15 @@
 #include "host/CmnChecks.h"
 
-#include "validation/CheckDigits.h"
+#include "standins/CheckDigits.h"
 
 bool EmptyString(const AnsiString& Text) {
   return Text.IsEmpty();
 }
 
 bool CPFOk(const AnsiString& Text) {
-  return validation::IsCpfByCheckDigits(Text.bytes());
+  return standins::IsCpfByCheckDigits(Text.bytes());
 }
 
 bool CGCOk(const AnsiString& Text) {
-  return validation::IsCnpjByCheckDigits(Text.bytes());
+  return standins::IsCnpjByCheckDigits(Text.bytes());
 }

@@ -60,6 +60,7 @@ void TfrmDadosRuvo::sbtShiftClick(TObject* Sender) {
   (void)Sender;
   FShift = !FShift;
   Relabel(*this, FCapsLock != FShift);
+  ShowCaseKeys(*this);
 }
 
 void TfrmDadosRuvo::sbtCapsLockClick(TObject* Sender) {
@@ -67,6 +68,7 @@ void TfrmDadosRuvo::sbtCapsLockClick(TObject* Sender) {
   FShift = false;
   FCapsLock = !FCapsLock;
   Relabel(*this, FCapsLock);
+  ShowCaseKeys(*this);
 }
 
 void TfrmDadosRuvo::sbt1Click(TObject* Sender) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "capture/HostValues.h"
 #include "rtl/AnsiString.h"
 #include "rtl/Variant.h"
 
@@ -20,15 +21,9 @@ inline std::string PackagePath(const char* argv0) {
          "/../lib/pkg_mox04526/plugins/Pkg_Mox04526.so";
 }
 
-// Title, no TEF, PIN pad off.
+// The till's default list: a title, the form path.
 inline std::vector<Variant> FormCaptureParams() {
-  std::vector<Variant> p(17);
-  p[0] = Variant(AnsiString("Identifica\xE7\xE3o do cliente"));
-  p[7] = Variant(AnsiString("N"));
-  for (int i = 8; i <= 10; ++i) p[static_cast<size_t>(i)] = Variant(int32_t{0});
-  p[11] = Variant(AnsiString("F"));
-  for (int i = 12; i <= 16; ++i) p[static_cast<size_t>(i)] = Variant(AnsiString());
-  return p;
+  return Cli_Mox04526::DefaultHostValues();
 }
 
 }  // namespace bench

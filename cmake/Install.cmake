@@ -7,7 +7,9 @@
 #   module    the layer, headers, package, CMake/pkg-config files, docs
 #   standins  lib_cmn, libPkg_Sul00071, libPkg_Sul00072 and the _cmn hooks
 #   till      the demo till (needs standins)
-# standins and till are left out of a plain `cmake --install`: a real till
+#   c         the C interface libmox_capture, its header and pkg-config file
+#             (needs standins: the host kit stands behind its callbacks)
+# standins, till and c are left out of a plain `cmake --install`: a real till
 # brings its own host libraries.
 include(CMakePackageConfigHelpers)
 
@@ -24,7 +26,7 @@ foreach(v _mox_bin_to_lib _mox_plugin_to_lib _mox_pc_to_prefix)
   string(REGEX REPLACE "/$" "" ${v} "${${v}}")
 endforeach()
 
-set_target_properties(rtl dfm vcl _cmn Pkg_Sul00071 Pkg_Sul00072 PROPERTIES INSTALL_RPATH "$ORIGIN")
+set_target_properties(rtl dfm vcl _cmn Pkg_Sul00071 Pkg_Sul00072 mox_capture PROPERTIES INSTALL_RPATH "$ORIGIN")
 # The host's libraries are on the host's own path in a real till; ours sit in lib/.
 set_target_properties(Pkg_Mox04526 PROPERTIES INSTALL_RPATH "$ORIGIN/${_mox_plugin_to_lib}")
 set_target_properties(till PROPERTIES INSTALL_RPATH "$ORIGIN/${_mox_bin_to_lib}")
@@ -39,7 +41,7 @@ set_target_properties(Pkg_Mox04526 PROPERTIES
 if(NOT _mox_bin_to_lib STREQUAL "../lib")
   set_property(TARGET till APPEND PROPERTY INSTALL_RPATH "$ORIGIN/../lib")
 endif()
-set_target_properties(rtl dfm vcl _cmn Pkg_Sul00071 Pkg_Sul00072 Pkg_Mox04526 till PROPERTIES
+set_target_properties(rtl dfm vcl _cmn Pkg_Sul00071 Pkg_Sul00072 mox_capture Pkg_Mox04526 till PROPERTIES
   BUILD_WITH_INSTALL_RPATH ON)
 
 # Each target's public headers, under its prefix in the one installed include root.
@@ -97,6 +99,18 @@ configure_file(${CMAKE_SOURCE_DIR}/cmake/pkg_mox04526-standins.pc.in
   ${CMAKE_BINARY_DIR}/cmake/pkg_mox04526-standins.pc @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/cmake/pkg_mox04526-standins.pc
   DESTINATION ${MOX_INSTALL_PKGCONFIGDIR} COMPONENT standins EXCLUDE_FROM_ALL)
+
+# --- c --------------------------------------------------------------------
+# The C interface loads the package from lib/pkg_mox04526/plugins beside it.
+install(TARGETS mox_capture EXPORT Pkg_Mox04526CTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT c EXCLUDE_FROM_ALL)
+_mox_install_headers(COMPONENT c EXCLUDE_FROM_ALL TARGETS mox_capture)
+install(EXPORT Pkg_Mox04526CTargets NAMESPACE Pkg_Mox04526::
+  DESTINATION ${MOX_INSTALL_CMAKEDIR} COMPONENT c EXCLUDE_FROM_ALL)
+configure_file(${CMAKE_SOURCE_DIR}/cmake/pkg_mox04526-c.pc.in
+  ${CMAKE_BINARY_DIR}/cmake/pkg_mox04526-c.pc @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/cmake/pkg_mox04526-c.pc
+  DESTINATION ${MOX_INSTALL_PKGCONFIGDIR} COMPONENT c EXCLUDE_FROM_ALL)
 
 # --- till -----------------------------------------------------------------
 install(TARGETS till RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT till EXCLUDE_FROM_ALL)

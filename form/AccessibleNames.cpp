@@ -1,6 +1,7 @@
 #include "form/AccessibleNames.h"
 
-#include "form/TfrmDadosRuvo.h"
+#include "vcl/TComponent.h"
+#include "vcl/TLabel.h"
 
 namespace {
 struct KeyName {
@@ -19,24 +20,16 @@ constexpr KeyName kKeyNames[] = {
 constexpr const char* kUntitledWindow = "Identificação do cliente";  // UTF-8
 }  // namespace
 
-void NameKeysForAssistiveTechnology(TfrmDadosRuvo& form) {
+void NameKeysForAssistiveTechnology(const TComponent& owner) {
   for (const KeyName& k : kKeyNames)
-    if (auto* key = dynamic_cast<QWidget*>(form.FindComponent(AnsiString(k.key))))
+    if (auto* key = dynamic_cast<QWidget*>(owner.FindComponent(AnsiString(k.key))))
       key->setAccessibleName(QString::fromUtf8(k.name));
-  form.sbtShift->SetCheckable(true);
-  form.sbtCapsLock->SetCheckable(true);
-  form.lblClienteRuvo->SetShowsEntry(true);
-  form.lblClienteRuvo->setAccessibleDescription(form.lblTexto->Caption().ToUnicode());
-  form.SetAccessibleFocus(form.lblClienteRuvo);
 }
 
-void NameEntryForAssistiveTechnology(TfrmDadosRuvo& form) {
-  const AnsiString& name = form.FTitulo.IsEmpty() ? form.lblTexto->Caption() : form.FTitulo;
-  form.lblClienteRuvo->setAccessibleName(name.ToUnicode());
-  form.SetCaption(form.FTitulo.IsEmpty() ? AnsiString::FromUtf8(kUntitledWindow) : form.FTitulo);
+void NameEntryForAssistiveTechnology(TLabel& entry, const AnsiString& title, const AnsiString& prompt) {
+  entry.setAccessibleName((title.IsEmpty() ? prompt : title).ToUnicode());
 }
 
-void ShowCaseKeys(TfrmDadosRuvo& form) {
-  form.sbtShift->SetChecked(form.FShift);
-  form.sbtCapsLock->SetChecked(form.FCapsLock);
+AnsiString WindowTitle(const AnsiString& title) {
+  return title.IsEmpty() ? AnsiString::FromUtf8(kUntitledWindow) : title;
 }

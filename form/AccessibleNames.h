@@ -1,17 +1,18 @@
 #pragma once
 
-class TfrmDadosRuvo;
+#include "rtl/AnsiString.h"
+
+class TComponent;
+class TLabel;
 
 // What a screen reader announces for the form. Keys with a caption are
-// named by it (the letters follow their case); the keys that show a picture
-// or nothing get the Portuguese names of AccessibleNames.cpp's table. Shift
-// and Caps Lock are toggles. The entry line reads as a read-only text field,
-// described by the prompt, and holds the accessibility focus.
-void NameKeysForAssistiveTechnology(TfrmDadosRuvo& form);
-// The window's title, which is also its accessible name, is the capture's
-// title, or "Identificação do cliente" when that is empty; the entry line is
-// named by the capture's title (the prompt when the title is empty). Run by
-// every reset.
-void NameEntryForAssistiveTechnology(TfrmDadosRuvo& form);
-// Shift and Caps Lock show whether they are on (checked: the down look).
-void ShowCaseKeys(TfrmDadosRuvo& form);
+// named by it (the letters follow their case); the keys among `owner`'s
+// components that show a picture or nothing get the Portuguese names of
+// AccessibleNames.cpp's table.
+void NameKeysForAssistiveTechnology(const TComponent& owner);
+// The entry line is named by the capture's title (the prompt when the title
+// is empty); its value is the text typed. Run by every reset.
+void NameEntryForAssistiveTechnology(TLabel& entry, const AnsiString& title, const AnsiString& prompt);
+// The form's window title, which is also its accessible name: the capture's
+// title, or "Identificação do cliente" when that is empty.
+AnsiString WindowTitle(const AnsiString& title);

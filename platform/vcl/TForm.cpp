@@ -15,6 +15,17 @@
 #include "vcl/Resources.h"
 #include "vcl/VclErrors.h"
 
+namespace {
+bool SessionEnding() {
+#ifndef QT_NO_SESSIONMANAGER
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  return app && app->isSavingSession();
+#else
+  return false;
+#endif
+}
+}  // namespace
+
 TForm::TForm(TComponent* owner) : TControl(owner, Qt::Window) {
   SetParentFont(false);
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -99,6 +110,8 @@ int TForm::ShowModal() {
   QEventLoop loop;
   modalLoop_ = &loop;
   setWindowModality(Qt::ApplicationModal);
+  // Sees the application's quit before the application asks its windows to close.
+  QCoreApplication::instance()->installEventFilter(this);
   PlaceOnScreen();
   show();
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
@@ -107,6 +120,7 @@ int TForm::ShowModal() {
   }
   AnnounceAccessibleFocus();
   loop.exec(QEventLoop::DialogExec);
+  if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
   // Only a result ends the loop, unless the application quit under it:
   // that ends the display as a cancel.
   if (modalResult_ == mrNone) modalResult_ = mrCancel;
@@ -164,12 +178,31 @@ void TForm::KeyEvent(QKeyEvent* e) {
 }
 
 void TForm::CloseRequest(QCloseEvent* e) {
+  // The session is ending: a form that refused would cancel the logout.
+  if (modalLoop_ && SessionEnding()) {
+    EndModalForQuit();
+    e->accept();
+    return;
+  }
   // The window system's close (a window manager's Alt+F4) is the Alt+F4
   // key-down, so the form's own rule decides; the layer hides, never Qt.
   e->ignore();
   Word key = VK_F4;
   DoKeyDown(this, key, TShiftState{ssAlt});
   if (key == VK_F4) Close();
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* e) {
+  // quit() and the last window's closing send the application a Quit, which
+  // asks every window to close and is dropped if one stays visible. A form
+  // that refused would keep the till running after it was told to stop.
+  if (e->type() == QEvent::Quit && watched == QCoreApplication::instance() && modalLoop_) EndModalForQuit();
+  return TControl::eventFilter(watched, e);
+}
+
+void TForm::EndModalForQuit() {
+  Close();
+  hide();
 }
 
 void TForm::Paint(QPainter& painter) {

@@ -12,6 +12,9 @@ using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
 
 // A top-level window whose layout comes from the form resource named after
 // its class. Closing hides it; ShowModal runs a nested loop until it closes.
+// When the application quits or its session ends during ShowModal, the
+// display ends as a cancel and the quit goes through; the window system's
+// own close request still goes through the form's key-down.
 class VCL_API TForm : public TControl {
   Q_OBJECT
   Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth)
@@ -86,10 +89,12 @@ class VCL_API TForm : public TControl {
   void CloseRequest(QCloseEvent* e) override;
   void Paint(QPainter& painter) override;
   void Activated() override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void PlaceOnScreen();
   void AnnounceAccessibleFocus();
+  void EndModalForQuit();
 
   Vcl::TFormBorderStyle borderStyle_ = Vcl::bsSizeable;
   Vcl::TPosition position_ = Vcl::poDesigned;

@@ -155,7 +155,9 @@ TEST_F(AtSpi, KeysAreNamedPushButtonsAndPressTypes) {
     form.Close();
   });
   AnsiString r;
-  Call(Params(), r);
+  auto params = Params();
+  params[0] = Variant(AnsiString::FromUtf8("Título"));
+  Call(params, r);
   ASSERT_TRUE(found) << "the registry lists the form";
   EXPECT_EQ(buttons.size(), 52u) << "every key, each under a name of its own";
   for (const char* name : {"Sair", "Apagar", "Limpar", "Espaço", "Enter", "Shift", "Caps Lock", "q", "7"})

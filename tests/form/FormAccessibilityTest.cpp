@@ -41,9 +41,9 @@ TEST_F(FormAccessibility, EveryKeyIsANamedPushButton) {
     EXPECT_EQ(iface->state().disabled, disabled.count(name) == 1) << name;
     EXPECT_FALSE(iface->state().focusable) << name;
   }
-  EXPECT_EQ(Interface(form->sbtq)->text(QAccessible::Name), "q");
+  EXPECT_EQ(Interface(Key("sbtq"))->text(QAccessible::Name), "q");
   Tap("sbtShift");
-  EXPECT_EQ(Interface(form->sbtq)->text(QAccessible::Name), "Q") << "a letter's name follows its case";
+  EXPECT_EQ(Interface(Key("sbtq"))->text(QAccessible::Name), "Q") << "a letter's name follows its case";
 }
 
 // What a tap or a press leaves behind, to compare the two.
@@ -131,17 +131,17 @@ TEST_F(FormAccessibility, TheShownFormHasItsEntryFocusedAndTheTitleAsItsName) {
 }
 
 TEST_F(FormAccessibility, DisabledKeysOfferNoActionAndToggleKeysFollowTheirState) {
-  for (TBlendedBitBtn* key : {form->sbtVoltar, form->sbtAvancar, form->sbtFiltro, form->sbt_}) {
+  for (TBlendedBitBtn* key : {Key("sbtVoltar"), Key("sbtAvancar"), Key("sbtFiltro"), Key("sbt_")}) {
     EXPECT_TRUE(Interface(key)->actionInterface()->actionNames().isEmpty()) << key->Name().bytes();
     EXPECT_FALSE(Interface(key)->state().checkable);
   }
-  EXPECT_EQ(Interface(form->sbt7)->actionInterface()->actionNames(),
+  EXPECT_EQ(Interface(Key("sbt7"))->actionInterface()->actionNames(),
             QStringList{QAccessibleActionInterface::pressAction()});
   QAccessibleInterface* shift = Interface(form->sbtShift);
   QAccessibleInterface* caps = Interface(form->sbtCapsLock);
   EXPECT_TRUE(shift->state().checkable);
   EXPECT_TRUE(caps->state().checkable);
-  EXPECT_FALSE(Interface(form->sbt7)->state().checkable);
+  EXPECT_FALSE(Interface(Key("sbt7"))->state().checkable);
   struct Step {
     const char* key;
     bool shift, capsLock;

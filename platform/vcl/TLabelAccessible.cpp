@@ -1,10 +1,11 @@
-#include "vcl/TLabelAccessible.h"
+#include "TLabelAccessible_p.h"
 
 #include <algorithm>
 
 #include <QApplication>
 #include <QFontMetrics>
 
+#include "vcl/AccessibleName.h"
 #include "vcl/TForm.h"
 #include "vcl/TLabel.h"
 
@@ -52,10 +53,7 @@ QAccessible::Role TLabelAccessible::role() const {
 
 QString TLabelAccessible::text(QAccessible::Text t) const {
   switch (t) {
-    case QAccessible::Name: {
-      const QString given = Label()->accessibleName();
-      return given.isEmpty() ? Text() : given;
-    }
+    case QAccessible::Name: return AccessibleNameOf(*Label());
     case QAccessible::Value: return Text();
     default: return QAccessibleWidget::text(t);
   }

@@ -1,6 +1,7 @@
 #include "form/AccessibleNames.h"
 
-#include "form/TfrmDadosRuvo.h"
+#include "vcl/TComponent.h"
+#include "vcl/TLabel.h"
 
 namespace {
 struct KeyName {
@@ -15,13 +16,12 @@ constexpr KeyName kKeyNames[] = {
 };
 }  // namespace
 
-void NameKeysForAssistiveTechnology(TfrmDadosRuvo& form) {
+void NameKeysForAssistiveTechnology(const TComponent& owner) {
   for (const KeyName& k : kKeyNames)
-    if (auto* key = dynamic_cast<QWidget*>(form.FindComponent(AnsiString(k.key))))
+    if (auto* key = dynamic_cast<QWidget*>(owner.FindComponent(AnsiString(k.key))))
       key->setAccessibleName(QString::fromUtf8(k.name));
 }
 
-void NameEntryForAssistiveTechnology(TfrmDadosRuvo& form) {
-  const AnsiString& name = form.FTitulo.IsEmpty() ? form.lblTexto->Caption() : form.FTitulo;
-  form.lblClienteRuvo->setAccessibleName(name.ToUnicode());
+void NameEntryForAssistiveTechnology(TLabel& entry, const AnsiString& title, const AnsiString& prompt) {
+  entry.setAccessibleName((title.IsEmpty() ? prompt : title).ToUnicode());
 }

@@ -40,9 +40,9 @@ TEST_F(FormAccessibility, EveryKeyIsANamedPushButton) {
     EXPECT_EQ(iface->state().disabled, disabled.count(name) == 1) << name;
     EXPECT_FALSE(iface->state().focusable) << name;
   }
-  EXPECT_EQ(Interface(form->sbtq)->text(QAccessible::Name), "q");
+  EXPECT_EQ(Interface(Key("sbtq"))->text(QAccessible::Name), "q");
   Tap("sbtShift");
-  EXPECT_EQ(Interface(form->sbtq)->text(QAccessible::Name), "Q") << "a letter's name follows its case";
+  EXPECT_EQ(Interface(Key("sbtq"))->text(QAccessible::Name), "Q") << "a letter's name follows its case";
 }
 
 // What a tap or a press leaves behind, to compare the two.

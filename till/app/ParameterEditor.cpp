@@ -47,7 +47,7 @@ ParameterEditor::ParameterEditor(QWidget* parent)
   auto* rowsLayout = new QVBoxLayout(rows_);
   grid_ = new QGridLayout;
   grid_->setColumnStretch(3, 1);
-  grid_->setColumnMinimumWidth(3, 220);
+  grid_->setColumnMinimumWidth(3, 140);
   rowsLayout->addLayout(grid_);
   rowsLayout->addStretch(1);
   grid_->addWidget(new QLabel(QStringLiteral("<b>Nº</b>"), rows_), 0, 0);
@@ -86,6 +86,14 @@ std::optional<std::vector<Variant>> ParameterEditor::Params() const {
     params.push_back(std::move(*value));
   }
   return params;
+}
+
+QString ParameterEditor::PathName() const {
+  switch (path_->currentIndex()) {
+    case FormPath: return QStringLiteral("formulário");
+    case PinpadPath: return QStringLiteral("PinPad");
+    default: return QStringLiteral("outros valores em 7 e 11");
+  }
 }
 
 void ParameterEditor::Resize(int count) {

@@ -12,12 +12,12 @@ import sys
 CPF_PEERS = ("cpf-cnpj-validator", "brazilian-utils")
 
 
-def medians(path):
+def medians(path, aggregate="median"):
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
     out = {}
     for b in data["benchmarks"]:
-        if b.get("aggregate_name") == "median":
+        if b.get("aggregate_name") == aggregate:
             out[b["run_name"].replace("/manual_time", "")] = b
     return out
 
@@ -33,6 +33,7 @@ def main():
             except ValueError:
                 fig[name] = value  # a text, such as the call a peer was timed through
     later = medians(later_path)
+    later_cv = medians(later_path, "cv")
     checks = medians(checks_path)
     rows = []
 
@@ -43,6 +44,10 @@ def main():
     def us(name):
         assert later[name]["time_unit"] == "us"
         return later[name]["real_time"]
+
+    def cv(name):
+        """The spread of the repetitions, as a fraction of their mean."""
+        return later_cv[name]["real_time"]
 
     def mps(value):
         return f"{value / 1e6:.1f} M/s"
@@ -59,8 +64,17 @@ def main():
     row("  of which the reset (InicializaForm) alone", "", f"{us('BM_ResetOnly'):.1f} us", "", "", "later")
     row("Keystroke: QKeyEvent to updated entry line (median)", "< 50 us",
         f"{later['BM_KeystrokeToEntryLine']['per_keystroke'] * 1e6:.2f} us", "", "", "later")
-    row("Keystroke: QKeyEvent to entry line repainted (median)", "",
-        f"{later['BM_KeystrokeToPaintedEntryLine']['per_keystroke'] * 1e6:.1f} us", "", "", "later")
+    form_key = later["BM_KeystrokeToPaintedEntryLine"]["per_keystroke"] * 1e6
+    plain_key = later["BM_PlainQtKeystrokeToPaintedEntryLine"]["per_keystroke"] * 1e6
+    # Two medians of n repetitions, each spread by its cv: a ratio further
+    # from 1 than about twice their combined standard error is a difference.
+    reps = later["BM_KeystrokeToPaintedEntryLine"]["repetitions"]
+    resolves = 2 * (cv("BM_KeystrokeToPaintedEntryLine") ** 2 + cv("BM_PlainQtKeystrokeToPaintedEntryLine") ** 2) ** 0.5
+    resolves /= reps ** 0.5
+    row("Keystroke in process: QKeyEvent to entry line repainted, against a plain-Qt window of the same 57 widgets "
+        f"whose key handler appends the digit (medians of {reps} repetitions in random order; "
+        f"the figure tells apart ratios beyond 1 +/- {resolves:.2f})", "", f"{form_key:.1f} us",
+        f"{plain_key:.1f} us", f"{form_key / plain_key:.2f}x", "later")
     if "keystroke_pixels_ratio" in fig:
         row("Keystroke to pixels on Xvfb: XTest key to XDamage report, against a plain Qt window with one label "
             "(medians; one frame is 16 667 us)", "<= 1.2x", f"{fig['keystroke_pixels_form_us']:.0f} us",

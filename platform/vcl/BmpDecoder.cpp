@@ -1,4 +1,4 @@
-#include "vcl/BmpDecoder.h"
+#include "BmpDecoder_p.h"
 
 #include <cstring>
 

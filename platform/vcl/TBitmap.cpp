@@ -4,7 +4,7 @@
 
 #include "dfm/DfmValue.h"
 #include "rtl/SysUtils.h"
-#include "vcl/BmpDecoder.h"
+#include "BmpDecoder_p.h"
 
 bool TBitmap::ReadProperty(std::string_view name, const dfm::DfmValue& value) {
   if (name != "Data") return false;

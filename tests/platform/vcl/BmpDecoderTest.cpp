@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "vcl/BmpDecoder.h"
+#include "vcl/BmpDecoder_p.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,13 @@ struct TFormReleaseRegistration {
   ~TFormReleaseRegistration() { qRemovePostRoutine(ReleaseFormWithApplication); }
 } formReleaseRegistration;
 
+// The count a person reads: an index below -1 (INT32_MIN, say) is no list at all.
+std::string ReceivedCount(int64_t count) {
+  if (count <= 0) return " nenhum valor";
+  if (count == 1) return " 1 valor";
+  return "s " + std::to_string(count) + " valores";
+}
+
 TfrmDadosRuvo* CreateForm() {
   auto* form = new TfrmDadosRuvo(nullptr);
   qAddPostRoutine(ReleaseFormWithApplication);
@@ -71,8 +79,8 @@ void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno) 
   if (capturing)
     throw Exception(AnsiString::FromUtf8("Já existe uma captura de identificação do cliente em andamento"));
   if (!Params || Params_High < kParamCount - 1)
-    throw Exception(AnsiString::FromUtf8("A lista de parâmetros deve ter pelo menos 17 valores (recebidos " +
-                                         std::to_string(Params ? Params_High + 1 : 0) + ")"));
+    throw Exception(AnsiString::FromUtf8("A lista de parâmetros deve ter pelo menos 17 valores (recebido" +
+                                         ReceivedCount(Params ? int64_t{Params_High} + 1 : 0) + ")"));
   TCaptureScope scope;
 
   // The call's own copy of the values it reads (0 and 7 to 16); those it

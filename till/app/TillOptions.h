@@ -18,7 +18,11 @@ struct TillOptions {
   int repeat = 1;
   std::string screenshot;
   std::optional<PinpadBehaviour> pinpad;  // unset: status 5 when scripted, the PIN-pad window on screen
+  bool help = false;                      // --help: print TillUsage() and run nothing
 };
+
+// What `till --help` prints.
+const char* TillUsage();
 
 // The till's list of `count` values: 0 "Identificação do cliente", 7 "N"
 // ("S" with tef), 8 to 10 the integer 0, 11 "F" ("T" with tef), 12 to 16 "",

@@ -7,17 +7,20 @@
 #include "rtl/SysUtils.h"  // the errors it raises
 #include "rtl/Variant.h"
 
-
 class TfrmDadosRuvo;
 
 namespace Cli_Mox04526 {
 
-// The capture form, created on the first call and kept for the module's life.
+// The capture form, created on the first call and kept while the host's
+// QApplication lives: when the host deletes that application (or the form
+// with its windows) the module lets go of it, and the next call creates a
+// new one.
 MOX_EXPORT extern TfrmDadosRuvo* frmDadosRuvo;
 
 // Captures a customer identifier: a loyalty card number or a CPF/CNPJ.
-// Params: the host's list (at least 17 values; indices 0 and 7 to 16 read),
-// as the address of its first element and the index of its last.
+// Params: the host's list (at least 17 values; indices 0 and 7 to 16 read,
+// see capture/HostValues.h), as the address of its first element and the
+// index of its last.
 // Retorno: receives the identifier, or the empty text when none was given.
 // Errors reach the host as the platform's exceptions (derived from
 // Exception); Retorno then keeps the host's value.

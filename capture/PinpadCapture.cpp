@@ -1,7 +1,7 @@
 #include "capture/PinpadCapture.h"
 
 #include "capture/PinpadMessages.h"
-
+#include "capture/TCaptureParams.h"
 #include "form/TfrmDadosRuvo.h"
 #include "host/Mensagem.h"
 #include "host/Pkg_Sul00071.h"
@@ -28,17 +28,19 @@ void CapturaNoPinpad(TfrmDadosRuvo& form, const TCaptureParams& p, Variant& Reto
   const AnsiString empty;
   const AnsiString no("N");
   if (!Mensagem(form.msgPadrao->Msg(AnsiString(kPerguntaPinpad)), empty, no, AnsiString("S"), tmPergunta, empty,
-                p.titulo, 0, nullptr)) {
+                p.Text(HostValueIndex("title")), 0, nullptr)) {
     CapturaNoFormulario(form, Retorno);
     return;
   }
 
-  AtivaProcesso(&form, AnsiString("        ") + form.msgPadrao->Msg(AnsiString(kAguardaPinpad)), p.processo1,
-                p.processo2);
+  AtivaProcesso(&form, AnsiString("        ") + form.msgPadrao->Msg(AnsiString(kAguardaPinpad)),
+                p.Integer(HostValueIndex("busyValue1")), p.Integer(HostValueIndex("busyValue2")));
   // Once the indicator is on, it goes off on every way out of the PIN pad;
   // the PIN pad's own error is what reaches the host.
   try {
-    DigitaCpfPinpad(p.conexao[0], p.conexao[1], p.conexao[2], p.conexao[3], p.conexao[4], 0, RetornoPinpad);
+    DigitaCpfPinpad(p.Text(HostValueIndex("pinpadText1")), p.Text(HostValueIndex("pinpadText2")),
+                    p.Text(HostValueIndex("pinpadText3")), p.Text(HostValueIndex("pinpadText4")),
+                    p.Text(HostValueIndex("pinpadText5")), 0, RetornoPinpad);
   } catch (...) {
     try {
       DesativaProcesso();
@@ -60,7 +62,7 @@ void CapturaNoPinpad(TfrmDadosRuvo& form, const TCaptureParams& p, Variant& Reto
     if (status == 0) return;
     if (const char* key = StatusKey(status.ToInt32()))
       Mensagem(form.msgPadrao->Msg(AnsiString(key)), empty, no, no, kPinpadStatusKind, empty, empty,
-               p.avisoStatus != 0 ? 5 : 0, nullptr);
+               p.Integer(HostValueIndex("timedStatusDialogs")) != 0 ? 5 : 0, nullptr);
     CapturaNoFormulario(form, Retorno);
   } catch (...) {
     fallback = true;

@@ -1,6 +1,7 @@
 #include "form/AccessibleNames.h"
 
-#include "form/TfrmDadosRuvo.h"
+#include "vcl/TComponent.h"
+#include "vcl/TLabel.h"
 
 namespace {
 struct KeyName {
@@ -13,15 +14,22 @@ constexpr KeyName kKeyNames[] = {
     {"sbtSair", "Sair"},        {"sbtVoltar", "Voltar"}, {"sbtAvancar", "Avançar"},
     {"sbtBackSpace", "Apagar"}, {"sbtLimpar", "Limpar"}, {"sbtespaco", "Espaço"},
 };
+
+// The window's title when the host passes none: task lists and compositors
+// show it, and a compositor rule may match it (docs/wayland/sway.conf).
+constexpr const char* kUntitledWindow = "Identificação do cliente";  // UTF-8
 }  // namespace
 
-void NameKeysForAssistiveTechnology(TfrmDadosRuvo& form) {
+void NameKeysForAssistiveTechnology(const TComponent& owner) {
   for (const KeyName& k : kKeyNames)
-    if (auto* key = dynamic_cast<QWidget*>(form.FindComponent(AnsiString(k.key))))
+    if (auto* key = dynamic_cast<QWidget*>(owner.FindComponent(AnsiString(k.key))))
       key->setAccessibleName(QString::fromUtf8(k.name));
 }
 
-void NameEntryForAssistiveTechnology(TfrmDadosRuvo& form) {
-  const AnsiString& name = form.FTitulo.IsEmpty() ? form.lblTexto->Caption() : form.FTitulo;
-  form.lblClienteRuvo->setAccessibleName(name.ToUnicode());
+void NameEntryForAssistiveTechnology(TLabel& entry, const AnsiString& title, const AnsiString& prompt) {
+  entry.setAccessibleName((title.IsEmpty() ? prompt : title).ToUnicode());
+}
+
+AnsiString WindowTitle(const AnsiString& title) {
+  return title.IsEmpty() ? AnsiString::FromUtf8(kUntitledWindow) : title;
 }

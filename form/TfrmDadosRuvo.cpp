@@ -3,6 +3,8 @@
 #include "form/AccessibleNames.h"
 #include "form/EntryRejection.h"
 
+#include <string>
+
 #include "host/CmnChecks.h"
 #include "host/Trad.h"
 #include "host/Pkg_Sul00072.h"
@@ -21,22 +23,42 @@ constexpr char EntryCharacter(char key) {
   return 0;
 }
 
-// Shows the letter keys and the c-cedilla key in upper or lower case.
+// The keys whose code is a letter's: "A" to "Z" and c-cedilla, each coded
+// as its upper-case character (the form resource says which keys these are).
+constexpr bool IsLetterCode(int code) {
+  return (code >= 'A' && code <= 'Z') || code == 0xC7;
+}
+
+// Shows the letter keys in upper or lower case; only their captions change.
 void Relabel(TfrmDadosRuvo& form, bool upper) {
-  char name[] = "sbtA";
-  char caption[] = "A";
-  for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    name[3] = letter;
-    caption[0] = upper ? letter : static_cast<char>(letter + ('a' - 'A'));
-    if (auto* key = dynamic_cast<TControl*>(form.FindComponent(AnsiString(name)))) key->SetCaption(AnsiString(caption));
+  for (int i = 0; i < form.ComponentCount(); ++i) {
+    TComponent* component = form.Components(i);
+    if (!IsLetterCode(component->Tag())) continue;
+    if (auto* key = dynamic_cast<TControl*>(component)) {
+      // Upper to lower case is +32 in Windows-1252 for both ranges.
+      const char letter = static_cast<char>(upper ? component->Tag() : component->Tag() + ('a' - 'A'));
+      key->SetCaption(AnsiString(std::string(1, letter)));
+    }
   }
-  form.sbtCCdil->SetCaption(AnsiString(upper ? "\xC7" : "\xE7"));
+}
+
+// Shift and Caps Lock are toggles: checked (drawn pressed) while on.
+void ShowCaseKeys(TfrmDadosRuvo& form) {
+  form.sbtShift->SetChecked(form.FShift);
+  form.sbtCapsLock->SetChecked(form.FCapsLock);
 }
 }  // namespace
 
 TfrmDadosRuvo::TfrmDadosRuvo(TComponent* Owner) : TForm(Owner) {
   InitFromResource();
   NameKeysForAssistiveTechnology(*this);
+  sbtShift->SetCheckable(true);
+  sbtCapsLock->SetCheckable(true);
+  // The entry line is what a screen reader reads and follows: a read-only
+  // text field described by the prompt, focused while the form shows.
+  lblClienteRuvo->SetShowsEntry(true);
+  lblClienteRuvo->setAccessibleDescription(lblTexto->Caption().ToUnicode());
+  SetAccessibleFocus(lblClienteRuvo);
 }
 
 void TfrmDadosRuvo::FormCreate(TObject* Sender) {
@@ -47,19 +69,23 @@ void TfrmDadosRuvo::FormCreate(TObject* Sender) {
 void TfrmDadosRuvo::InicializaForm(const Variant* Params, int Params_High) {
   (void)Params_High;
   FTitulo = Params[0].ToAnsiString();
-  NameEntryForAssistiveTechnology(*this);
+  NameEntryForAssistiveTechnology(*lblClienteRuvo, FTitulo, lblTexto->Caption());
+  SetCaption(WindowTitle(FTitulo));
   FRetorno = AnsiString();
   lblClienteRuvo->SetCaption(AnsiString());
+  // Shift off and Caps Lock as the keyboard's own toggle, whatever the last
+  // capture left; the letter keys show upper case exactly when it is on.
   FShift = false;
-  sbtShiftClick(sbtShift);
-  FCapsLock = (1 ^ (GetKeyState(VK_CAPITAL) & 1)) != 0;
-  sbtCapsLockClick(sbtCapsLock);
+  FCapsLock = (GetKeyState(VK_CAPITAL) & 1) != 0;
+  Relabel(*this, FCapsLock);
+  ShowCaseKeys(*this);
 }
 
 void TfrmDadosRuvo::sbtShiftClick(TObject* Sender) {
   (void)Sender;
   FShift = !FShift;
   Relabel(*this, FCapsLock != FShift);
+  ShowCaseKeys(*this);
 }
 
 void TfrmDadosRuvo::sbtCapsLockClick(TObject* Sender) {
@@ -67,8 +93,12 @@ void TfrmDadosRuvo::sbtCapsLockClick(TObject* Sender) {
   FShift = false;
   FCapsLock = !FCapsLock;
   Relabel(*this, FCapsLock);
+  ShowCaseKeys(*this);
 }
 
+// The click of every character key (digits, letters, space, punctuation):
+// the key's code goes to the form's key-press event, so a tap and a typed
+// character meet the same rule in FormKeyPress.
 void TfrmDadosRuvo::sbt1Click(TObject* Sender) {
   char key = static_cast<char>(static_cast<TComponent*>(Sender)->Tag() & 0xFF);
   DoKeyPress(Sender, key);

@@ -28,6 +28,7 @@
 #include "PropertyViolation.h"
 #include "_cmn/MensagemPresenter.h"
 #include "capture/Cli_Mox04526.h"
+#include "capture/HostValues.h"
 #include "host/CmnChecks.h"
 #include "host/Pkg_Sul00072.h"
 #include "rtl/SysUtils.h"
@@ -256,12 +257,7 @@ void CaptureForm(const std::uint8_t* data, std::size_t size) {
 
   ByteSource in(data, size);
   int events = 0;
-  std::vector<Variant> params(17);
-  params[0] = Variant(AnsiString("Identifica\xE7\xE3o do cliente"));
-  params[7] = Variant(AnsiString("N"));
-  for (int i = 8; i <= 10; ++i) params[static_cast<size_t>(i)] = Variant(int32_t{0});
-  params[11] = Variant(AnsiString("F"));
-  for (int i = 12; i <= 16; ++i) params[static_cast<size_t>(i)] = Variant(AnsiString());
+  const std::vector<Variant> params = Cli_Mox04526::DefaultHostValues();
 
   for (int capture = 0; capture < kMaxCaptures && !in.Empty() && events < kMaxEvents; ++capture) {
     Outcome outcome;
@@ -286,7 +282,7 @@ void CaptureForm(const std::uint8_t* data, std::size_t size) {
     });
     AnsiString retorno("do host");
     try {
-      cria(params.data(), 16, retorno);
+      cria(params.data(), static_cast<int>(params.size()) - 1, retorno);
     } catch (const std::exception& e) {
       Require(false, std::string("escaped the call: ") + e.what());
     }

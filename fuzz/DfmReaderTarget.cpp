@@ -10,10 +10,10 @@
 #include "TFuzzForm.h"
 #include "dfm/DfmBinary.h"
 #include "dfm/DfmBinaryWriter.h"
-#include "dfm/DfmCollectionItem.h"
+#include "dfm/DfmValue.h"
 #include "dfm/DfmText.h"
 #include "rtl/Exception.h"
-#include "vcl/FormReader.h"
+#include "vcl/FormReader_p.h"
 
 namespace fuzz {
 namespace {

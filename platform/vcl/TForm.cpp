@@ -1,5 +1,6 @@
 #include "vcl/TForm.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -7,9 +8,9 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "vcl/EventBinding.h"
+#include "EventBinding_p.h"
 #include "vcl/EventGuard.h"
-#include "vcl/FormReader.h"
+#include "FormReader_p.h"
 #include "vcl/Keyboard.h"
 #include "vcl/Resources.h"
 #include "vcl/VclErrors.h"
@@ -117,6 +118,7 @@ int TForm::ShowModal() {
     raise();
     activateWindow();
   }
+  AnnounceAccessibleFocus();
   loop.exec(QEventLoop::DialogExec);
   if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
   // Only a result ends the loop, unless the application quit under it:
@@ -205,4 +207,14 @@ void TForm::EndModalForQuit() {
 
 void TForm::Paint(QPainter& painter) {
   painter.fillRect(rect(), ColorToQColor(Color()));
+}
+
+void TForm::Activated() {
+  AnnounceAccessibleFocus();
+}
+
+void TForm::AnnounceAccessibleFocus() {
+  if (!accessibleFocus_ || !QAccessible::isActive() || !isVisible()) return;
+  QAccessibleEvent focus(accessibleFocus_, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -100,6 +101,30 @@ Vcl::TButtonLayout TBlendedBitBtn::Layout() const {
 bool TBlendedBitBtn::Down() const {
   return d->down;
 }
+bool TBlendedBitBtn::Checkable() const {
+  return d->checkable;
+}
+bool TBlendedBitBtn::Checked() const {
+  return d->checked;
+}
+
+void TBlendedBitBtn::SetCheckable(bool checkable) {
+  d->checkable = checkable;
+  if (!checkable) SetChecked(false);
+}
+
+void TBlendedBitBtn::SetChecked(bool checked) {
+  checked = checked && d->checkable;
+  if (checked == d->checked) return;
+  d->checked = checked;
+  update();
+  if (QAccessible::isActive()) {
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+  }
+}
 
 void TBlendedBitBtn::SetShape(Vcl::TShapeType shape) {
   d->shape = shape;
@@ -144,9 +169,10 @@ void TBlendedBitBtn::SetLayout(Vcl::TButtonLayout layout) {
 
 void TBlendedBitBtn::SetCaption(const AnsiString& caption) {
   if (caption == Caption()) return;
+  // Laid out again at the next paint, and only if the caption then differs
+  // from the one laid out: a reset relabels the letter keys twice (Shift,
+  // then Caps Lock) and usually ends on the captions they already showed.
   d->captionText = caption.ToUnicode();
-  d->staticCaption.setText(d->captionText);
-  d->layoutValid = false;
   TControl::SetCaption(caption);  // schedules the repaint
 }
 
@@ -205,10 +231,12 @@ const QColor& TBlendedBitBtnPrivate::FontColor(TColor color) {
 }
 
 void TBlendedBitBtnPrivate::EnsureLayout(const QSize& size, const QFont& font) {
-  if (layoutValid && layoutSize == size && layoutFont == font) return;
+  // staticCaption holds the caption last laid out.
+  if (layoutValid && layoutSize == size && layoutFont == font && staticCaption.text() == captionText) return;
   layoutValid = true;
   layoutSize = size;
   layoutFont = font;
+  if (staticCaption.text() != captionText) staticCaption.setText(captionText);
 
   QSizeF text(0, 0);  // QSizeF() would be -1 x -1
   // A key without a caption shows no text, so its font is never loaded.
@@ -250,8 +278,9 @@ void TBlendedBitBtnPrivate::EnsureLayout(const QSize& size, const QFont& font) {
 
 void TBlendedBitBtn::Paint(QPainter& painter) {
   const bool enabled = Enabled();
-  const QColor& fill = !enabled ? d->disabledFill : d->down ? d->downFill : d->fill;
-  const QColor& ink = !enabled ? d->disabledText : d->down ? d->downText : d->FontColor(EffectiveFont().Color());
+  const bool down = d->down || d->checked;
+  const QColor& fill = !enabled ? d->disabledFill : down ? d->downFill : d->fill;
+  const QColor& ink = !enabled ? d->disabledText : down ? d->downText : d->FontColor(EffectiveFont().Color());
   const QFont& font = EffectiveFont().ToQFont();
   d->EnsureLayout(size(), font);
 

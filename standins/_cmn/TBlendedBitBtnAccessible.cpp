@@ -1,6 +1,7 @@
 #include "TBlendedBitBtnAccessible.h"
 
 #include "host/TBlendedBitBtn.h"
+#include "vcl/AccessibleName.h"
 #include "vcl/EventGuard.h"
 
 namespace {
@@ -26,8 +27,7 @@ TBlendedBitBtn* TBlendedBitBtnAccessible::Key() const {
 
 QString TBlendedBitBtnAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name) return QAccessibleWidget::text(t);
-  const QString given = Key()->accessibleName();
-  return given.isEmpty() ? Key()->Caption().ToUnicode() : given;
+  return AccessibleNameOf(*Key());
 }
 
 QAccessible::State TBlendedBitBtnAccessible::state() const {
@@ -35,12 +35,16 @@ QAccessible::State TBlendedBitBtnAccessible::state() const {
   // The key keeps its own enabled flag; Qt's stays on (see TControl).
   s.disabled = !Key()->Enabled();
   s.pressed = Key()->Down();
+  s.checkable = Key()->Checkable();
+  s.checked = Key()->Checked();
   s.focusable = false;
   s.focused = false;
   return s;
 }
 
 QStringList TBlendedBitBtnAccessible::actionNames() const {
+  // A disabled key offers no action, so asking it to act reports failure.
+  if (!Key()->Enabled()) return {};
   return {pressAction()};
 }
 

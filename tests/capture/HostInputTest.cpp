@@ -8,8 +8,8 @@ namespace {
 struct Kind {
   const char* name;
   Variant value;
-  bool asText;     // converts for indices 0, 7, 11, 12 to 16
-  bool asInteger;  // converts for indices 8, 9, 10
+  bool asText;     // converts where a text is read
+  bool asInteger;  // converts where an integer is read
 };
 
 std::vector<Kind> Kinds() {
@@ -39,14 +39,14 @@ std::vector<Kind> Kinds() {
 using HostInput = PackageHost;
 
 TEST_F(HostInput, EveryReadIndexWithEveryKind) {
-  const int indices[] = {0, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
   int expectedShows = 0;
-  for (int index : indices) {
-    const bool integer = index >= 8 && index <= 10;
+  for (const Cli_Mox04526::THostValue& value : Cli_Mox04526::kHostValues) {
+    if (value.kind == Cli_Mox04526::THostValueKind::Unread) continue;
+    const bool integer = value.kind == Cli_Mox04526::THostValueKind::Integer;
     for (const Kind& k : Kinds()) {
-      SCOPED_TRACE(std::string(k.name) + " at " + std::to_string(index));
+      SCOPED_TRACE(std::string(k.name) + " at " + std::to_string(value.index));
       auto params = Params();
-      params[static_cast<size_t>(index)] = k.value;
+      params[static_cast<size_t>(value.index)] = k.value;
       AnsiString r("do host");
       const bool converts = integer ? k.asInteger : k.asText;
       try {
@@ -99,15 +99,35 @@ TEST_F(HostInput, DeeplyNestedArraysNeitherReadNorCopiedWhereUnread) {
 }
 
 TEST_F(HostInput, ListsOfEveryShortLengthAreRefused) {
-  for (int count = 0; count <= 16; ++count) {
+  auto refusal = [](int received) {
+    const std::string count = received == 0   ? "recebido nenhum valor"
+                              : received == 1 ? "recebido 1 valor"
+                                              : "recebidos " + std::to_string(received) + " valores";
+    return "A lista de parâmetros deve ter pelo menos " + std::to_string(Cli_Mox04526::kHostValueCount) +
+           " valores (" + count + ")";
+  };
+  for (int count = 0; count < Cli_Mox04526::kHostValueCount; ++count) {
     std::vector<Variant> params = Params();
     params.resize(static_cast<size_t>(count));
+    // Every value there is one that does not convert: the count is checked first.
+    for (Variant& v : params) v = Variant::Null();
     AnsiString r("do host");
-    EXPECT_THROW(cria(params.data(), count - 1, r), Exception) << count;
+    try {
+      cria(params.data(), count - 1, r);
+      ADD_FAILURE() << count << " values accepted";
+    } catch (const Exception& e) {
+      EXPECT_STREQ(e.ClassName(), "Exception");
+      EXPECT_EQ(e.Message().ToUtf8(), refusal(count));
+    }
     EXPECT_EQ(r, AnsiString("do host"));
   }
   AnsiString r("x");
-  EXPECT_THROW(cria(nullptr, 16, r), Exception) << "no list at all";
+  try {
+    cria(nullptr, 16, r);
+    ADD_FAILURE() << "no list at all accepted";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message().ToUtf8(), refusal(0));
+  }
   EXPECT_EQ(shows, 0);
 }
 

@@ -15,6 +15,7 @@
 
 #include "_cmn/MensagemPresenter.h"
 #include "_cmn/TradTranslator.h"
+#include "capture/HostValues.h"
 #include "host/Pkg_Sul00071.h"
 #include "host/Pkg_Sul00072.h"
 #include "rtl/SysUtils.h"
@@ -66,23 +67,16 @@ class PackageHost : public ::testing::Test {
     AtivaProcesso = nullptr;
     DesativaProcesso = nullptr;
     DigitaCpfPinpad = nullptr;
-    // The package stays loaded: its form lives as long as the module.
+    // The package stays loaded for the next test of the process.
   }
 
-  static std::vector<Variant> Params() {
-    std::vector<Variant> p(17);
-    p[0] = Variant(AnsiString("T\xEDtulo"));
-    p[7] = Variant(AnsiString("N"));
-    for (int i = 8; i <= 10; ++i) p[static_cast<size_t>(i)] = Variant(int32_t{0});
-    p[11] = Variant(AnsiString("F"));
-    for (int i = 12; i <= 16; ++i) p[static_cast<size_t>(i)] = Variant(AnsiString());
-    return p;
-  }
+  static std::vector<Variant> Params() { return Cli_Mox04526::DefaultHostValues(); }
 
+  // The PIN-pad path, each of the PIN pad's texts its own.
   static std::vector<Variant> TefParams() {
     auto p = Params();
-    p[7] = Variant(AnsiString("S"));
-    p[11] = Variant(AnsiString("T"));
+    p[Cli_Mox04526::HostValueIndex("tef")] = Variant(AnsiString("S"));
+    p[Cli_Mox04526::HostValueIndex("pinpad")] = Variant(AnsiString("T"));
     for (int i = 12; i <= 16; ++i) p[static_cast<size_t>(i)] = Variant(AnsiString(("c" + std::to_string(i)).c_str()));
     return p;
   }

@@ -25,7 +25,7 @@ TEST_F(PinpadPath, ANegativeAnswerShowsTheFormAndCallsNothingOfTheHost) {
   EXPECT_EQ(q.SimNao, AnsiString("S"));
   EXPECT_EQ(q.Tipo, TTipoMsg(1));
   EXPECT_EQ(q.Padrao, AnsiString());
-  EXPECT_EQ(q.Titulo, AnsiString("T\xEDtulo"));
+  EXPECT_EQ(q.Titulo, AnsiString("Identifica\xE7\xE3o do cliente")) << "the default title, in Windows-1252";
   EXPECT_EQ(q.Tempo, 0);
   EXPECT_EQ(q.Dados, nullptr);
   EXPECT_EQ(calls, (std::vector<std::string>{std::string("dialog:") + kQuestion, "form shown"}));

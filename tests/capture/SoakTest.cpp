@@ -40,7 +40,7 @@ TEST_F(Soak, TenThousandCapturesOnOneForm) {
         break;
     }
     if (!form) form = *variable;
-    ASSERT_EQ(*variable, form) << "one form for the module's life";
+    ASSERT_EQ(*variable, form) << "one form while the application lives";
     if (calls.size() > 64) calls.clear();
     if (dialogs.size() > 64) dialogs.clear();
   }

@@ -8,10 +8,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -88,6 +95,7 @@ class Workbench : public ::testing::Test {
   }
 
   QStringList Log(Stream stream) { return window_->findChild<CaptureLogView*>()->Lines(stream); }
+  QString Shown() { return window_->findChild<CaptureLogView*>()->Text(); }
 
   // The window's command line, `extra` added, run as a scripted till:
   // what it prints must be the window's log, stream by stream.
@@ -203,7 +211,7 @@ TEST_F(Workbench, ErrorsReachingTheTillEndTheLogWithTheirClass) {
        [](Workbench& w) {
          w.Choose(QStringLiteral("Caminho"), QStringLiteral("PinPad"));
          w.Choose(QStringLiteral("Pergunta do PinPad"), QStringLiteral("responder sim"));
-         w.Press(QStringLiteral("Levantar um erro"));
+         w.Press(QStringLiteral("Simular um erro"));
          w.Type(QStringLiteral("Mensagem do erro do PinPad"), QStringLiteral("PinPad desconectado"));
        },
        QStringLiteral("error: Exception: PinPad desconectado")},
@@ -237,5 +245,105 @@ TEST_F(Workbench, AValueThatDoesNotReadAsItsKindIsMarkedAndNeverPassedOn) {
   Type(QStringLiteral("Valor 9"), QStringLiteral("-4"));
   EXPECT_TRUE(capture->isEnabled());
   EXPECT_TRUE(window_->findChild<CommandLineView*>()->Command().contains(QStringLiteral("--param 9=i:-4")));
+}
+// A till's screen is 1024 × 768 (the display these tests run on): the window
+// and its frame fit it, and every control is on screen; the host's values
+// scroll up and down, never sideways.
+TEST_F(Workbench, FitsATillScreenWithEveryControlInView) {
+  const QRect screen = window_->screen()->availableGeometry();
+  ASSERT_EQ(window_->screen()->geometry().size(), QSize(1024, 768));
+  EXPECT_LE(window_->minimumSizeHint().width(), 1000);
+  EXPECT_LE(window_->minimumSizeHint().height(), 700);
+  QTRY_VERIFY(window_->frameGeometry() != window_->geometry());  // the window manager's frame is on
+  EXPECT_TRUE(screen.contains(window_->frameGeometry()))
+      << "frame " << window_->frameGeometry().x() << "," << window_->frameGeometry().y() << " "
+      << window_->frameGeometry().width() << "x" << window_->frameGeometry().height();
+  auto* rows = window_->findChild<QScrollArea*>();
+  ASSERT_NE(rows, nullptr);
+  const QRect rowsView(rows->viewport()->mapToGlobal(QPoint(0, 0)), rows->viewport()->size());
+  int checked = 0;
+  for (QWidget* w : window_->findChildren<QWidget*>()) {
+    if (!w->isVisible() || !(qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                             qobject_cast<QLineEdit*>(w) || qobject_cast<QSpinBox*>(w) ||
+                             qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)))
+      continue;
+    if (qobject_cast<QLineEdit*>(w) && qobject_cast<QAbstractSpinBox*>(w->parentWidget())) continue;
+    const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+    const QString name = w->accessibleName().isEmpty() ? w->property("text").toString() : w->accessibleName();
+    if (rows->viewport()->isAncestorOf(w)) {
+      EXPECT_GE(r.left(), rowsView.left()) << name.toStdString();
+      EXPECT_LE(r.right(), rowsView.right()) << name.toStdString() << " is cut off at the right of the values";
+    } else {
+      EXPECT_TRUE(screen.contains(r)) << name.toStdString() << " is off screen";
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 40) << "the host's 17 values and the window's own controls";
+}
+
+// The log in Portuguese: a heading for each capture (number, time, path), the
+// module's texts in «» as passed, leading spaces and empty texts included.
+TEST_F(Workbench, TheLogHeadsEachCaptureAndQuotesTheModulesTexts) {
+  Choose(QStringLiteral("Caminho"), QStringLiteral("PinPad"));
+  Choose(QStringLiteral("Pergunta do PinPad"), QStringLiteral("responder sim"));
+  Press(QStringLiteral("Responder com o status"));
+  Choose(QStringLiteral("Status do PinPad"), QStringLiteral("0 —"));
+  Type(QStringLiteral("Texto devolvido pelo PinPad"), QStringLiteral("52998224725"));
+  Capture();
+  Choose(QStringLiteral("Caminho"), QStringLiteral("Formulário"));
+  Capture([](QWidget& modal) {
+    if (auto* form = dynamic_cast<TForm*>(&modal)) QTest::keyClick(form, Qt::Key_Escape);
+  });
+  const QStringList shown = Shown().split('\n', Qt::SkipEmptyParts);
+  const QStringList expected = {
+      QStringLiteral("^Captura 1 — \\d\\d:\\d\\d:\\d\\d — caminho: PinPad$"),
+      QStringLiteral("^Diálogo: «Deseja informar o CPF/CNPJ no PinPad\\?»$"),
+      QStringLiteral("^Indicador de espera ligado: «        Aguardando digitação do CPF/CNPJ no PinPad\\.\\.\\.», "
+                     "valores 0 e 0$"),
+      QStringLiteral("^PinPad chamado com os textos «», «», «», «», «» e o valor 0$"),
+      QStringLiteral("^Indicador de espera desligado$"),
+      QStringLiteral("^Devolvido ao caixa: «52998224725»$"),
+      QStringLiteral("^Captura 2 — \\d\\d:\\d\\d:\\d\\d — caminho: formulário$"),
+      QStringLiteral("^Devolvido ao caixa: texto vazio «»$"),
+  };
+  ASSERT_EQ(shown.size(), expected.size()) << Shown().toStdString();
+  for (int i = 0; i < shown.size(); ++i)
+    EXPECT_TRUE(QRegularExpression(expected[i]).match(shown[i]).hasMatch()) << shown[i].toStdString();
+  EXPECT_EQ(Log(Stream::Err).at(1), kBusyOn.left(kBusyOn.size() - 4) + QStringLiteral("|0|0"))
+      << "the scripted lines stay as a scripted run prints them";
+}
+
+// The last line stays in view as the log grows, and when a problem line
+// above it takes room from the log.
+TEST_F(Workbench, TheLogKeepsItsLastLineInView) {
+  for (int i = 0; i < 12; ++i) Capture();
+  auto* bar = window_->findChild<CaptureLogView*>()->findChild<QTextEdit*>()->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "enough lines to scroll";
+  EXPECT_EQ(bar->value(), bar->maximum());
+  Choose(QStringLiteral("Tipo do valor 9"), QStringLiteral("inteiro"));
+  Type(QStringLiteral("Valor 9"), QStringLiteral("x"));  // the problem line shows above the log
+  QTest::qWait(50);
+  EXPECT_EQ(bar->value(), bar->maximum());
+  bar->setValue(0);  // a person scrolls up to read: the view stays there
+  Type(QStringLiteral("Valor 9"), QStringLiteral("4"));
+  QTest::qWait(50);
+  EXPECT_EQ(bar->value(), 0);
+}
+
+// A question answered on screen goes into the command line, so the scripted
+// run takes the same path.
+TEST_F(Workbench, TheCommandLineRecordsTheAnswerGivenOnScreen) {
+  Choose(QStringLiteral("Caminho"), QStringLiteral("PinPad"));
+  Press(QStringLiteral("Responder com o status"));
+  Choose(QStringLiteral("Status do PinPad"), QStringLiteral("0 —"));
+  Type(QStringLiteral("Texto devolvido pelo PinPad"), QStringLiteral("52998224725"));
+  auto* command = window_->findChild<CommandLineView*>();
+  EXPECT_FALSE(command->Command().contains(QStringLiteral("--answer")));
+  Capture([](QWidget& modal) {
+    if (auto* yes = modal.findChild<QWidget*>(QStringLiteral("btnSim"))) QTest::mouseClick(yes, Qt::LeftButton);
+  });
+  EXPECT_EQ(Log(Stream::Out), QStringList{QStringLiteral("52998224725")}) << "answered yes: the PIN pad's text";
+  EXPECT_TRUE(command->Command().contains(QStringLiteral("--answer yes"))) << command->Command().toStdString();
+  ExpectScriptedRunPrintsTheLog();
 }
 }  // namespace

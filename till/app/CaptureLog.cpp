@@ -1,31 +1,52 @@
 #include "CaptureLog.h"
 
+namespace {
+std::string Joined(const std::vector<std::string>& texts, const std::vector<int32_t>& numbers) {
+  std::string line;
+  for (size_t i = 0; i < texts.size(); ++i) line += (i ? "|" : "") + texts[i];
+  for (int32_t n : numbers) line += "|" + std::to_string(n);
+  return line;
+}
+}  // namespace
+
+std::string CaptureLog::Entry::ScriptedLine() const {
+  switch (kind) {
+    case Kind::Dialog: return "dialog: " + texts.at(0);
+    case Kind::BusyOn: return "busy on: " + Joined(texts, numbers);
+    case Kind::BusyOff: return "busy off";
+    case Kind::Pinpad: return "pinpad: " + Joined(texts, numbers);
+    case Kind::FiscalReports: return "fiscal reports";
+    case Kind::Returned: return texts.at(0);
+    case Kind::Error: return "error: " + texts.at(0) + ": " + texts.at(1);
+  }
+  return {};
+}
+
 void CaptureLog::Dialog(const AnsiString& text) {
-  sink_(Stream::Err, "dialog: " + text.ToUtf8());
+  sink_({Entry::Kind::Dialog, {text.ToUtf8()}, {}});
 }
 
 void CaptureLog::BusyOn(const AnsiString& text, int32_t a, int32_t b) {
-  sink_(Stream::Err, "busy on: " + text.ToUtf8() + "|" + std::to_string(a) + "|" + std::to_string(b));
+  sink_({Entry::Kind::BusyOn, {text.ToUtf8()}, {a, b}});
 }
 
 void CaptureLog::BusyOff() {
-  sink_(Stream::Err, "busy off");
+  sink_({Entry::Kind::BusyOff, {}, {}});
 }
 
 void CaptureLog::Pinpad(const AnsiString& t1, const AnsiString& t2, const AnsiString& t3, const AnsiString& t4,
                         const AnsiString& t5, int32_t value) {
-  sink_(Stream::Err, "pinpad: " + t1.ToUtf8() + "|" + t2.ToUtf8() + "|" + t3.ToUtf8() + "|" + t4.ToUtf8() + "|" +
-                         t5.ToUtf8() + "|" + std::to_string(value));
+  sink_({Entry::Kind::Pinpad, {t1.ToUtf8(), t2.ToUtf8(), t3.ToUtf8(), t4.ToUtf8(), t5.ToUtf8()}, {value}});
 }
 
 void CaptureLog::FiscalReports() {
-  sink_(Stream::Err, "fiscal reports");
+  sink_({Entry::Kind::FiscalReports, {}, {}});
 }
 
 void CaptureLog::Returned(const AnsiString& retorno) {
-  sink_(Stream::Out, retorno.ToUtf8());
+  sink_({Entry::Kind::Returned, {retorno.ToUtf8()}, {}});
 }
 
 void CaptureLog::Error(const std::string& className, const std::string& message) {
-  sink_(Stream::Err, "error: " + className + ": " + message);
+  sink_({Entry::Kind::Error, {className, message}, {}});
 }

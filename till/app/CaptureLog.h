@@ -3,17 +3,33 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "rtl/AnsiString.h"
 
-// The lines a capture leaves, one per host call in call order, then the
-// returned text or the error that reached the host. Scripted runs print
-// them (the returned text on stdout, the rest on stderr); the window lists
-// them. Texts are written as UTF-8.
+// What a capture leaves, one entry per host call in call order, then the
+// returned text or the error that reached the host. Scripted runs print each
+// entry as one line (the returned text on stdout, the rest on stderr); the
+// window shows them in Portuguese. Texts are kept as the module passed them,
+// as UTF-8.
 class CaptureLog {
  public:
   enum class Stream { Out, Err };
-  using Sink = std::function<void(Stream, const std::string& line)>;
+
+  struct Entry {
+    enum class Kind { Dialog, BusyOn, BusyOff, Pinpad, FiscalReports, Returned, Error };
+    Kind kind;
+    // Dialog, BusyOn, Returned: the text; Pinpad: its five texts; Error: the
+    // exception's class, then its message.
+    std::vector<std::string> texts;
+    // BusyOn: its two numbers; Pinpad: its value.
+    std::vector<int32_t> numbers;
+
+    Stream stream() const { return kind == Kind::Returned ? Stream::Out : Stream::Err; }
+    // The line a scripted run prints, e.g. "busy on: TEXT|3|4".
+    std::string ScriptedLine() const;
+  };
+  using Sink = std::function<void(const Entry&)>;
 
   explicit CaptureLog(Sink sink) : sink_(std::move(sink)) {}
 

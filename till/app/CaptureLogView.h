@@ -4,22 +4,32 @@
 
 #include "CaptureLog.h"
 
-class QListWidget;
+class QTextEdit;
 
-// The live log of the captures run from the window: the lines a scripted
-// run prints, in order, the returned text in bold (an empty one marked as
-// such). Copy puts the lines on the clipboard exactly as printed.
+// The live log of the captures run from the window, in Portuguese: a heading
+// for each capture (its number, the time and the path), then one paragraph
+// per host call, the module's texts in «» exactly as passed, the returned
+// text in bold. Lines wrap, and the last one stays in view while the log
+// follows its end. Copy puts the text shown on the clipboard.
 class CaptureLogView : public QWidget {
   Q_OBJECT
  public:
   explicit CaptureLogView(QWidget* parent = nullptr);
 
-  void Append(CaptureLog::Stream stream, const std::string& line);
-  // The lines of one stream, each as printed.
+  // Starts a capture's section: `path` names the way the host's values lead.
+  void BeginCapture(const QString& path);
+  void Append(const CaptureLog::Entry& entry);
+  // The lines a scripted run prints for the entries of one stream, in order.
   QStringList Lines(CaptureLog::Stream stream) const;
-  // Every line in order, one per line, as the clipboard gets it.
+  // The log as shown, one paragraph per line.
   QString Text() const;
 
  private:
-  QListWidget* list_;
+  void Clear();
+  void Add(const QString& text, bool bold, const QColor& color, int spaceBefore);
+
+  QTextEdit* view_;
+  std::vector<CaptureLog::Entry> entries_;
+  int captures_ = 0;
+  bool follow_ = true;  // at the end: keep the last line in view as the log grows or shrinks
 };

@@ -78,14 +78,16 @@ void HostServices::InstallMensagemPresenter() {
       HostServices* host;
       ~Reinstall() { host->InstallMensagemPresenter(); }
     } reinstall{this};
-    return Mensagem(m.Texto, m.Detalhe, m.Bipe, m.SimNao, m.Tipo, m.Padrao, m.Titulo, m.Tempo, m.Dados);
+    const bool answered = Mensagem(m.Texto, m.Detalhe, m.Bipe, m.SimNao, m.Tipo, m.Padrao, m.Titulo, m.Tempo, m.Dados);
+    if (question) screenAnswer_ = answered;
+    return answered;
   });
 }
 
 void HostServices::Pinpad(Variant& retorno) {
   const auto status = PinpadStatusValue(pinpad_.status);
   const auto text = ParseParamValue("s:" + pinpad_.text);
-  if (!status || !text) throw Exception(AnsiString::FromUtf8("PinPad simulado: resposta ilegível"));
+  if (!status || !text) throw Exception(AnsiString::FromUtf8("PinPad simulado: resposta inválida"));
   if (pinpad_.kind == PinpadBehaviour::Kind::Error) throw Exception(text->ToAnsiString());
   retorno[0] = *status;
   retorno[2] = *text;

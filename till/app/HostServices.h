@@ -27,7 +27,13 @@ class HostServices {
   void SetPinpad(const PinpadBehaviour& pinpad) { pinpad_ = pinpad; }
   // The answer to the module's questions; unset, a question is shown on
   // screen (scripted: answered no).
-  void SetAnswer(std::optional<bool> answer) { answer_ = answer; }
+  void SetAnswer(std::optional<bool> answer) {
+    answer_ = answer;
+    screenAnswer_.reset();
+  }
+  // The answer a person gave on screen to the last question shown, if any;
+  // SetAnswer forgets it.
+  std::optional<bool> ScreenAnswer() const { return screenAnswer_; }
 
  private:
   void InstallMensagemPresenter();
@@ -38,5 +44,6 @@ class HostServices {
   void* const package_;
   PinpadBehaviour pinpad_;
   std::optional<bool> answer_;
+  std::optional<bool> screenAnswer_;
   std::unique_ptr<BusyIndicator> busy_;
 };

@@ -11,22 +11,18 @@
 
 #include "ParameterField.h"
 #include "TillOptions.h"
+#include "capture/HostValues.h"
 
 namespace {
 enum PathChoice { FormPath, PinpadPath, OtherPath };
+// The two values that choose the path.
+constexpr size_t kTef = Cli_Mox04526::HostValueIndex("tef"), kPinpad = Cli_Mox04526::HostValueIndex("pinpad");
 
+// What the value at `index` is for; past the table, nothing.
 QString Use(int index) {
-  switch (index) {
-    case 0: return QStringLiteral("Título");
-    case 7: return QStringLiteral("Caminho: \"S\" (com 11 \"T\") usa o PinPad");
-    case 8: return QStringLiteral("Indicador de espera: 3º argumento");
-    case 9: return QStringLiteral("Indicador de espera: 4º argumento");
-    case 10: return QStringLiteral("Diálogos de status: ≠ 0 fecham em 5 s");
-    case 11: return QStringLiteral("Caminho: \"T\" (com 7 \"S\") usa o PinPad");
-    default:
-      if (index >= 12 && index <= 16) return QStringLiteral("PinPad: texto %1").arg(index - 11);
-      return QStringLiteral("não lido");
-  }
+  if (index < Cli_Mox04526::kHostValueCount)
+    return QString::fromUtf8(Cli_Mox04526::kHostValues[static_cast<size_t>(index)].purpose);
+  return QStringLiteral("não lido");
 }
 }  // namespace
 
@@ -51,7 +47,7 @@ ParameterEditor::ParameterEditor(QWidget* parent)
   auto* rowsLayout = new QVBoxLayout(rows_);
   grid_ = new QGridLayout;
   grid_->setColumnStretch(3, 1);
-  grid_->setColumnMinimumWidth(3, 220);
+  grid_->setColumnMinimumWidth(3, 140);
   rowsLayout->addLayout(grid_);
   rowsLayout->addStretch(1);
   grid_->addWidget(new QLabel(QStringLiteral("<b>Nº</b>"), rows_), 0, 0);
@@ -92,6 +88,14 @@ std::optional<std::vector<Variant>> ParameterEditor::Params() const {
   return params;
 }
 
+QString ParameterEditor::PathName() const {
+  switch (path_->currentIndex()) {
+    case FormPath: return QStringLiteral("formulário");
+    case PinpadPath: return QStringLiteral("PinPad");
+    default: return QStringLiteral("outros valores em 7 e 11");
+  }
+}
+
 void ParameterEditor::Resize(int count) {
   const int had = static_cast<int>(fields_.size());
   fields_.resize(static_cast<size_t>(std::min(had, count)));
@@ -114,19 +118,19 @@ void ParameterEditor::Resize(int count) {
 }
 
 void ParameterEditor::ChoosePath(int choice) {
-  if (choice == OtherPath || fields_.size() < 12) return ShowPath();
+  if (choice == OtherPath || fields_.size() <= kPinpad) return ShowPath();
   const bool pinpad = choice == PinpadPath;
-  fields_[7]->SetValue(Variant(AnsiString(pinpad ? "S" : "N")));
-  fields_[11]->SetValue(Variant(AnsiString(pinpad ? "T" : "F")));
+  fields_[kTef]->SetValue(Variant(AnsiString(pinpad ? "S" : "N")));
+  fields_[kPinpad]->SetValue(Variant(AnsiString(pinpad ? "T" : "F")));
 }
 
 void ParameterEditor::ShowPath() {
-  path_->setEnabled(fields_.size() >= 12);
+  path_->setEnabled(fields_.size() > kPinpad);
   int choice = OtherPath;
-  if (fields_.size() >= 12) {
-    const auto seven = fields_[7]->PlainText(), eleven = fields_[11]->PlainText();
-    if (seven == QStringLiteral("N") && eleven == QStringLiteral("F")) choice = FormPath;
-    if (seven == QStringLiteral("S") && eleven == QStringLiteral("T")) choice = PinpadPath;
+  if (fields_.size() > kPinpad) {
+    const auto tef = fields_[kTef]->PlainText(), pinpad = fields_[kPinpad]->PlainText();
+    if (tef == QStringLiteral("N") && pinpad == QStringLiteral("F")) choice = FormPath;
+    if (tef == QStringLiteral("S") && pinpad == QStringLiteral("T")) choice = PinpadPath;
   }
   path_->setCurrentIndex(choice);
 }

@@ -25,6 +25,8 @@ class ParameterEditor : public QWidget {
   void SetParams(const std::vector<Variant>& params);
   // nullopt while a field holds a value that does not read as its kind.
   std::optional<std::vector<Variant>> Params() const;
+  // The path values 7 and 11 lead to, as the path choice names it.
+  QString PathName() const;
 
  signals:
   void Changed();

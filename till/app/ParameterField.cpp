@@ -17,6 +17,9 @@ ParameterField::ParameterField(int index, const QString& use, QWidget* parent, Q
       boolean_(new QComboBox(parent)),
       problem_(new QLabel(parent)) {
   index_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // The uses wrap, so the rows fit a till's screen beside the rest.
+  use_->setWordWrap(true);
+  use_->setMinimumWidth(use_->fontMetrics().horizontalAdvance(QStringLiteral("Indicador de espera:")));
   kind_->addItems({QStringLiteral("texto"), QStringLiteral("inteiro"), QStringLiteral("número"),
                    QStringLiteral("booleano"), QStringLiteral("nulo"), QStringLiteral("vazio")});
   kind_->setAccessibleName(QStringLiteral("Tipo do valor %1").arg(index));
@@ -25,6 +28,7 @@ ParameterField::ParameterField(int index, const QString& use, QWidget* parent, Q
   boolean_->setAccessibleName(text_->accessibleName());
   problem_->setStyleSheet(QStringLiteral("color:#b00020;"));
   problem_->setVisible(false);
+  problem_->setWordWrap(true);
   // What is wrong shows right under the value.
   auto* value = new QWidget(parent);
   auto* valueLayout = new QVBoxLayout(value);

@@ -35,11 +35,15 @@ PinpadEditor::PinpadEditor(QWidget* parent)
       {QStringLiteral("mostrar na tela"), QStringLiteral("responder sim"), QStringLiteral("responder não")});
   auto* question = new QLabel(QStringLiteral("&Pergunta “Deseja informar o CPF/CNPJ no PinPad?”:"), this);
   question->setBuddy(answer_);
+  question->setWordWrap(true);
   layout->addWidget(question, 0, 0, 1, 2);
   layout->addWidget(answer_, 0, 2, 1, 2);
+  // The meanings are long; the list shows them whole when it opens.
+  status_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  status_->setMinimumContentsLength(10);
 
   auto* answers = new QRadioButton(QStringLiteral("Responder com o &status"), this);
-  auto* raises = new QRadioButton(QStringLiteral("Levantar um &erro"), this);
+  auto* raises = new QRadioButton(QStringLiteral("Simular um &erro"), this);
   auto* window = new QRadioButton(QStringLiteral("Abrir a &janela do PinPad"), this);
   kind_->addButton(answers, int(PinpadBehaviour::Kind::Answer));
   kind_->addButton(raises, int(PinpadBehaviour::Kind::Error));
@@ -133,7 +137,7 @@ void PinpadEditor::Check() {
     if (bad) problem = why;
   };
   mark(otherStatus_, otherStatus_->isEnabled() && !PinpadStatusValue(Status()),
-       QStringLiteral("Status ilegível: um inteiro ou um valor como em --param (d:2.5, null…)."));
+       QStringLiteral("Status inválido: um inteiro ou um valor como em --param (d:2.5, null…)."));
   mark(text_, text_->isEnabled() && !ReadsAsText(text_), QStringLiteral("O texto tem caractere fora do Windows-1252."));
   mark(message_, message_->isEnabled() && !ReadsAsText(message_),
        QStringLiteral("A mensagem tem caractere fora do Windows-1252."));

@@ -4,6 +4,7 @@
 
 #include "ParamValue.h"
 #include "TillOptions.h"
+#include "capture/HostValues.h"
 
 namespace {
 std::string Text(const Variant& v) {
@@ -31,8 +32,9 @@ std::vector<std::string> TillArguments(const TillOptions& o) {
   };
   if (!o.package.empty()) add("--package", o.package);
   const int count = static_cast<int>(o.params.size());
-  if (count != 17) add("--params", std::to_string(count));
-  const bool tef = count > 11 && Text(o.params[7]) == "S" && Text(o.params[11]) == "T";
+  if (count != Cli_Mox04526::kHostValueCount) add("--params", std::to_string(count));
+  constexpr int kTef = Cli_Mox04526::HostValueIndex("tef"), kPinpad = Cli_Mox04526::HostValueIndex("pinpad");
+  const bool tef = count > kPinpad && Text(o.params[kTef]) == "S" && Text(o.params[kPinpad]) == "T";
   if (tef) args.push_back("--tef");
   const std::vector<Variant> defaults = DefaultParams(count, tef);
   for (int i = 0; i < count; ++i) {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "ParamValue.h"
+#include "capture/HostValues.h"
 
 namespace {
 bool ParseInt(const std::string& s, long long& out) {
@@ -34,21 +35,18 @@ const char* TillUsage() {
 }
 
 std::vector<Variant> DefaultParams(int count, bool tef) {
-  std::vector<Variant> p(static_cast<size_t>(count));
-  auto set = [&](int i, Variant v) {
-    if (i < count) p[static_cast<size_t>(i)] = std::move(v);
-  };
-  set(0, Variant(AnsiString::FromUtf8("Identificação do cliente")));
-  set(7, Variant(AnsiString(tef ? "S" : "N")));
-  for (int i = 8; i <= 10; ++i) set(i, Variant(int32_t{0}));
-  set(11, Variant(AnsiString(tef ? "T" : "F")));
-  for (int i = 12; i <= 16; ++i) set(i, Variant(AnsiString()));
+  std::vector<Variant> p = Cli_Mox04526::DefaultHostValues();
+  if (tef) {
+    p[Cli_Mox04526::HostValueIndex("tef")] = Variant(AnsiString("S"));
+    p[Cli_Mox04526::HostValueIndex("pinpad")] = Variant(AnsiString("T"));
+  }
+  p.resize(static_cast<size_t>(count));
   return p;
 }
 
 std::optional<TillOptions> ParseTillOptions(const std::vector<std::string>& args, std::string& error) {
   TillOptions o;
-  int count = 17;
+  int count = Cli_Mox04526::kHostValueCount;
   std::vector<std::pair<long long, Variant>> overrides;
   bool tef = false;
   std::optional<PinpadBehaviour> answer, failure;

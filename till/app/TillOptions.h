@@ -24,9 +24,9 @@ struct TillOptions {
 // What `till --help` prints.
 const char* TillUsage();
 
-// The till's list of `count` values: 0 "Identificação do cliente", 7 "N"
-// ("S" with tef), 8 to 10 the integer 0, 11 "F" ("T" with tef), 12 to 16 "",
-// the rest empty.
+// The till's list of `count` values: the defaults of capture/HostValues.h
+// (with tef, 7 "S" and 11 "T", the PIN-pad path), cut short or followed by
+// empty values.
 std::vector<Variant> DefaultParams(int count, bool tef);
 // Parses argv; on a usage error returns nullopt and fills `error`.
 std::optional<TillOptions> ParseTillOptions(const std::vector<std::string>& args, std::string& error);

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "CaptureLogView.h"
@@ -16,6 +17,9 @@
 #include "vcl/Keyboard.h"
 
 namespace {
+// Room left for a window manager's title bar and borders.
+const QSize kFrameAllowance(16, 48);
+
 enum CapsLockChoice { CapsLockAsIs, CapsLockOn, CapsLockOff };
 
 QGroupBox* Group(const QString& title, QWidget* content, QWidget* parent) {
@@ -38,7 +42,7 @@ TillWindow::TillWindow(CriaDadosRuvoFn cria, void* package, const TillOptions& o
       problem_(new QLabel(this)),
       logView_(new CaptureLogView(this)),
       command_(new CommandLineView(this)),
-      log_([this](CaptureLog::Stream stream, const std::string& line) { logView_->Append(stream, line); }),
+      log_([this](const CaptureLog::Entry& entry) { logView_->Append(entry); }),
       host_(log_, HostServices::Presentation::OnScreen, package) {
   setWindowTitle(QStringLiteral("Caixa — bancada da captura do cliente"));
   capsLock_->setAccessibleName(QStringLiteral("Caps Lock no início"));
@@ -60,7 +64,7 @@ TillWindow::TillWindow(CriaDadosRuvoFn cria, void* package, const TillOptions& o
   right->addWidget(capture_);
   right->addWidget(problem_);
   right->addWidget(Group(QStringLiteral("Registro das chamadas do caixa"), logView_, this), 1);
-  right->addWidget(Group(QStringLiteral("Linha de comando (modo roteirizado)"), command_, this));
+  right->addWidget(Group(QStringLiteral("Linha de comando que repete a captura sem janela"), command_, this));
 
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(Group(QStringLiteral("Parâmetros passados ao módulo"), parameters_, this), 1);
@@ -76,7 +80,18 @@ TillWindow::TillWindow(CriaDadosRuvoFn cria, void* package, const TillOptions& o
   connect(capsLock_, &QComboBox::currentIndexChanged, this, &TillWindow::SettingsChanged);
   connect(capture_, &QPushButton::clicked, this, &TillWindow::Capture);
   SettingsChanged();
-  resize(sizeHint().expandedTo(QSize(1100, 720)));
+  // Roomy where the screen allows, never larger than it: a till's screen may
+  // be 1024 × 768, and the window manager's frame takes its share.
+  QSize size = sizeHint().expandedTo(QSize(1100, 720));
+  const QRect available = screen() ? screen()->availableGeometry() : QRect();
+  if (available.isValid()) size = size.boundedTo(available.size() - kFrameAllowance);
+  resize(size.expandedTo(minimumSizeHint()));
+  // Centred, frame included, where the window system lets a program place its window.
+  if (available.isValid()) {
+    const QSize framed = this->size() + kFrameAllowance;
+    move(available.topLeft() + QPoint(std::max(0, available.width() - framed.width()) / 2,
+                                      std::max(0, available.height() - framed.height()) / 2));
+  }
 }
 
 std::optional<TillOptions> TillWindow::Settings() const {
@@ -86,7 +101,8 @@ std::optional<TillOptions> TillWindow::Settings() const {
   TillOptions o;
   o.package = package_;
   o.params = std::move(*params);
-  o.answer = pinpad_->Answer();
+  // A question left to the screen repeats as the answer given there last.
+  o.answer = pinpad_->Answer() ? pinpad_->Answer() : screenAnswer_;
   if (capsLock_->currentIndex() != CapsLockAsIs) o.capsLock = capsLock_->currentIndex() == CapsLockOn;
   if (pinpad->kind != PinpadBehaviour::Kind::Window) o.pinpad = *pinpad;
   // The keys typed on the form are the person's: the script starts empty.
@@ -104,9 +120,12 @@ void TillWindow::SettingsChanged() {
     return;
   }
   QStringList notes{QStringLiteral("Escreva em --keys as teclas do formulário, ex.: '6298970123456784{Enter}'.")};
-  if (!pinpad_->Answer()) notes << QStringLiteral("Sem --answer, a pergunta do PinPad é respondida não.");
+  if (!pinpad_->Answer())
+    notes << (screenAnswer_ ? QStringLiteral("--answer é a resposta dada na tela na última captura.")
+                            : QStringLiteral("Sem --answer, a pergunta do PinPad é respondida com «não»."));
   if (pinpad_->Behaviour()->kind == PinpadBehaviour::Kind::Window)
-    notes << QStringLiteral("A janela do PinPad não tem forma roteirizada: o PinPad responde status 5.");
+    notes << QStringLiteral("A janela do PinPad não tem equivalente na linha de comando: lá o PinPad responde "
+                            "com o status 5.");
   command_->SetCommand(QString::fromStdString(ShellCommandLine(program_, TillArguments(*settings))),
                        notes.join(QLatin1Char(' ')));
 }
@@ -114,9 +133,13 @@ void TillWindow::SettingsChanged() {
 void TillWindow::Capture() {
   const auto settings = Settings();
   if (!settings) return;
-  host_.SetAnswer(settings->answer);
+  host_.SetAnswer(pinpad_->Answer());
   host_.SetPinpad(*pinpad_->Behaviour());
   if (settings->capsLock) SetCapsLockToggle(*settings->capsLock);
+  logView_->BeginCapture(parameters_->PathName());
   CallCaptureModule(cria_, settings->params, log_);
+  // An answer given on screen goes into the command line, so it repeats this run.
+  screenAnswer_ = host_.ScreenAnswer();
+  SettingsChanged();
   if (!screenshot_.empty()) grab().save(QString::fromStdString(screenshot_));
 }

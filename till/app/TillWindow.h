@@ -47,4 +47,5 @@ class TillWindow : public QWidget {
   CommandLineView* command_;
   CaptureLog log_;
   HostServices host_;
+  std::optional<bool> screenAnswer_;  // the last capture's on-screen answer, while the question is shown
 };

@@ -93,9 +93,9 @@ class ScriptDriver {
 };
 
 // Scripted: stdout gets the returned text, stderr the rest, each line at once.
-void Print(CaptureLog::Stream stream, const std::string& line) {
-  FILE* out = stream == CaptureLog::Stream::Out ? stdout : stderr;
-  std::fprintf(out, "%s\n", line.c_str());
+void Print(const CaptureLog::Entry& entry) {
+  FILE* out = entry.stream() == CaptureLog::Stream::Out ? stdout : stderr;
+  std::fprintf(out, "%s\n", entry.ScriptedLine().c_str());
   std::fflush(out);
 }
 

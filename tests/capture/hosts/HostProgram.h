@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "capture/Cli_Mox04526.h"
+#include "capture/HostValues.h"
 
 namespace host_program {
 
@@ -25,15 +26,7 @@ inline void Line(const std::string& s) {
   std::fflush(stdout);
 }
 
-inline std::vector<Variant> Params() {
-  std::vector<Variant> p(17);
-  p[0] = Variant(AnsiString("Cliente"));
-  p[7] = Variant(AnsiString("N"));
-  for (int i = 8; i <= 10; ++i) p[static_cast<size_t>(i)] = Variant(int32_t{0});
-  p[11] = Variant(AnsiString("F"));
-  for (int i = 12; i <= 16; ++i) p[static_cast<size_t>(i)] = Variant(AnsiString());
-  return p;
-}
+inline std::vector<Variant> Params() { return Cli_Mox04526::DefaultHostValues(); }
 
 // The capture form while it shows modally, or null.
 inline QWidget* ShowingForm() {

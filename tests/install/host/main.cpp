@@ -17,6 +17,7 @@
 
 #include "_cmn/MensagemPresenter.h"
 #include "capture/Cli_Mox04526.h"
+#include "capture/HostValues.h"
 #include "host/Pkg_Sul00071.h"
 #include "host/Pkg_Sul00072.h"
 #include "rtl/Exception.h"
@@ -32,16 +33,6 @@ using CriaDadosRuvoFn = decltype(&::CriaDadosRuvo);
 void Line(const std::string& s) {
   std::printf("%s\n", s.c_str());
   std::fflush(stdout);
-}
-
-std::vector<Variant> Params() {
-  std::vector<Variant> p(17);
-  p[0] = Variant(AnsiString("Cliente"));
-  p[7] = Variant(AnsiString("N"));  // not the PIN-pad path
-  for (int i = 8; i <= 10; ++i) p[static_cast<size_t>(i)] = Variant(int32_t{0});
-  p[11] = Variant(AnsiString("F"));
-  for (int i = 12; i <= 16; ++i) p[static_cast<size_t>(i)] = Variant(AnsiString());
-  return p;
 }
 
 struct Key {
@@ -116,8 +107,8 @@ int main(int argc, char** argv) {
   };
 
   {
-    std::vector<Variant> p = Params();
-    p[8] = Variant(AnsiString("abc"));
+    std::vector<Variant> p = Cli_Mox04526::DefaultHostValues();
+    p[Cli_Mox04526::HostValueIndex("busyValue1")] = Variant(AnsiString("abc"));
     AnsiString retorno("kept");
     try {
       cria(p.data(), static_cast<int>(p.size()) - 1, retorno);
@@ -129,14 +120,14 @@ int main(int argc, char** argv) {
     expect("Retorno after the error", retorno, "kept");
   }
   {
-    std::vector<Variant> p = Params();
+    std::vector<Variant> p = Cli_Mox04526::DefaultHostValues();
     AnsiString retorno;
     TypeWhenShown(Keys("6298970123456784", {Qt::Key_Return, "\r"}));
     cria(p.data(), static_cast<int>(p.size()) - 1, retorno);
     expect("card confirmed with Enter", retorno, "6298970123456784");
   }
   {
-    std::vector<Variant> p = Params();
+    std::vector<Variant> p = Cli_Mox04526::DefaultHostValues();
     AnsiString retorno("old");
     TypeWhenShown(Keys("123", {Qt::Key_Escape, "\x1b"}));
     cria(p.data(), static_cast<int>(p.size()) - 1, retorno);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "capture/HostValues.h"
+#include "rtl/AnsiString.h"
+#include "rtl/Variant.h"
+
+namespace Cli_Mox04526 {
+
+// The host's values as one call converted them, by their index in the table
+// of capture/HostValues.h.
+class TCaptureParams {
+ public:
+  // Converts the values of the host's list (address of the first, index of
+  // the last) that the table reads, in the table's order. A list shorter
+  // than the table, or none, raises Exception before anything is read; a
+  // value that does not convert raises the conversion's error. Values past
+  // the table are ignored.
+  static TCaptureParams Read(const Variant* Params, int Params_High);
+
+  // The converted value of a Text row; of an Integer row.
+  const AnsiString& Text(int index) const { return texts_[static_cast<std::size_t>(index)]; }
+  int32_t Integer(int index) const { return integers_[static_cast<std::size_t>(index)]; }
+
+ private:
+  TCaptureParams() = default;
+
+  std::array<AnsiString, kHostValues.size()> texts_;
+  std::array<int32_t, kHostValues.size()> integers_{};
+};
+
+}  // namespace Cli_Mox04526

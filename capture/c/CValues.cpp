@@ -1,0 +1,50 @@
+#include "CValues.h"
+
+#include <string>
+#include <string_view>
+
+#include "CallError.h"
+#include "HostValueIndices.h"
+#include "rtl/AnsiString.h"
+#include "rtl/Utf8.h"
+
+namespace MoxC {
+
+namespace {
+[[noreturn]] void RefuseValue(std::size_t index, const std::string& why) {
+  Refuse(MOX_E_ARGUMENT, "Valor " + std::to_string(index) + " da lista: " + why);
+}
+
+Variant ToVariant(const MoxValue& value, std::size_t index) {
+  switch (value.kind) {
+    case MOX_EMPTY: return Variant();
+    case MOX_NULL: return Variant::Null();
+    case MOX_INTEGER: return Variant(value.integer);
+    case MOX_REAL: return Variant(value.real);
+    case MOX_BOOLEAN: return Variant(value.boolean != 0);
+    case MOX_TEXT: {
+      if (!value.text) RefuseValue(index, "texto nulo");
+      const std::string_view utf8(value.text);
+      if (Utf8::FindInvalid(utf8) != std::string_view::npos) RefuseValue(index, "texto que não é UTF-8");
+      AnsiString text;
+      if (!AnsiString::TryFromUnicode(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())), text))
+        RefuseValue(index, "caractere que o Windows-1252 não tem");
+      return Variant(std::move(text));
+    }
+    default: RefuseValue(index, "tipo " + std::to_string(value.kind) + " desconhecido");
+  }
+}
+}  // namespace
+
+std::vector<Variant> ToVariants(const MoxValue* values, std::size_t count) {
+  if (!values) Refuse(MOX_E_ARGUMENT, "A lista de valores é nula");
+  const std::size_t needed = HostValueCount();
+  if (count < needed)
+    Refuse(MOX_E_TOO_FEW_VALUES, "A lista de parâmetros deve ter pelo menos " + std::to_string(needed) +
+                                     " valores (recebidos " + std::to_string(count) + ")");
+  std::vector<Variant> list(needed);
+  for (std::size_t index : HostValueIndicesRead()) list[index] = ToVariant(values[index], index);
+  return list;
+}
+
+}  // namespace MoxC

@@ -1,0 +1,107 @@
+/* A till in C: captures once on the form and once through its own PIN pad,
+ * then shows the error one bad value gets. Build it against the installed
+ * module: cc capture.c $(pkg-config --cflags --libs pkg_mox04526-c) */
+#include <stdio.h>
+#include <string.h>
+
+#include "capture/mox_capture.h"
+
+/* The PIN pad of this till: it "reads" the number it was given. */
+typedef struct Till {
+  const char* pinpad_number;
+} Till;
+
+static int32_t busy_on(void* context, const char* text, int32_t value1, int32_t value2, char* message,
+                       size_t message_size) {
+  (void)context, (void)message, (void)message_size;
+  fprintf(stderr, "busy on: %s|%d|%d\n", text, (int)value1, (int)value2);
+  return 0;
+}
+
+static int32_t busy_off(void* context, char* message, size_t message_size) {
+  (void)context, (void)message, (void)message_size;
+  fprintf(stderr, "busy off\n");
+  return 0;
+}
+
+static int32_t pinpad_read(void* context, const char* const* texts, int32_t value, int32_t* status, char* text,
+                           size_t text_size, char* message, size_t message_size) {
+  const Till* till = (const Till*)context;
+  (void)texts, (void)value;
+  if (strlen(till->pinpad_number) >= text_size) {
+    snprintf(message, message_size, "PIN pad: no room for the number");
+    return 1;
+  }
+  strcpy(text, till->pinpad_number);
+  *status = 0;
+  return 0;
+}
+
+static MoxValue text(const char* t) {
+  MoxValue v = {MOX_TEXT, 0, 0, 0.0, t};
+  return v;
+}
+
+static MoxValue integer(int64_t i) {
+  MoxValue v = {MOX_INTEGER, 0, i, 0.0, NULL};
+  return v;
+}
+
+/* The 17 values a till passes: the title, six unused, the PIN-pad path
+ * switches (7 and 11), the busy indicator's integers, the status dialogs'
+ * timeout switch and the PIN pad's five texts. */
+static void till_values(MoxValue values[17], int pinpad) {
+  int i;
+  for (i = 0; i < 17; ++i) values[i] = text("");
+  values[0] = text("Identificação do cliente");
+  values[7] = text(pinpad ? "S" : "N");
+  values[8] = integer(0);
+  values[9] = integer(0);
+  values[10] = integer(0);
+  values[11] = text(pinpad ? "T" : "F");
+}
+
+static int capture(const char* what, const MoxValue* values, size_t count) {
+  char result[64];
+  MoxError error;
+  if (mox_cria_dados_ruvo(values, count, result, sizeof result, &error) != MOX_OK) {
+    printf("%s: error %d %s: %s\n", what, (int)error.code, error.class_name, error.message);
+    return 1;
+  }
+  printf("%s: %s\n", what, result);
+  return 0;
+}
+
+int main(void) {
+  Till till = {"52998224725"};
+  MoxHost host;
+  MoxValue values[17];
+  MoxError error;
+  int failed = 0;
+
+  memset(&host, 0, sizeof host);
+  host.context = &till;
+  host.busy_on = busy_on;
+  host.busy_off = busy_off;
+  host.pinpad_read = pinpad_read;
+  printf("module %s\n", mox_version());
+  if (mox_set_host(&host, &error) != MOX_OK) {
+    printf("host: error %d %s: %s\n", (int)error.code, error.class_name, error.message);
+    return 1;
+  }
+  fflush(stdout);
+
+  till_values(values, 0);
+  failed |= capture("form", values, 17);
+  fflush(stdout);
+  till_values(values, 1);
+  failed |= capture("pinpad", values, 17);
+
+  /* A text that is no text: refused before anything is shown. */
+  till_values(values, 0);
+  values[0].text = NULL;
+  if (capture("bad value", values, 17) == 0) failed = 1;
+
+  mox_shutdown(NULL);
+  return failed;
+}

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The dynamic symbols a library defines are exactly the names its version
-# script makes global, each under the script's one version node.
+# script makes global, each under the script's one version node; and it
+# stays loaded once loaded.
 set -euo pipefail
 library=$1
 map=$2
@@ -13,4 +14,6 @@ if [ "$expected" != "$actual" ]; then
   diff <(echo "$expected") <(echo "$actual") || true
   exit 1
 fi
+# It puts its code into the host kit's procedure variables, so it must never be unmapped.
+readelf -d "$library" | grep -q 'Flags:.*NODELETE' || { echo "$library can be unloaded (no NODELETE)"; exit 1; }
 echo "$library exports exactly: $(echo $actual)"

@@ -1,8 +1,10 @@
 // A till in Java: captures once on the form and once through its own PIN
 // pad, then shows the error one bad value gets. The library: the property
-// mox.library, else MOX_CAPTURE_LIBRARY, else libmox_capture.so.6 on the
-// loader's path.
+// mox.library, else MOX_CAPTURE_LIBRARY, else the build tree's when this
+// class was built there (build/default/examples/java), else
+// libmox_capture.so.6 on the loader's path.
 import com.sun.jna.Pointer;
+import java.io.File;
 
 public final class Capture {
   // The 17 values a till passes: title, six unused, the PIN-pad switches (7
@@ -30,6 +32,11 @@ public final class Capture {
 
   public static void main(String[] args) throws Exception {
     String path = System.getProperty("mox.library", System.getenv("MOX_CAPTURE_LIBRARY"));
+    if (path == null) {
+      File classes = new File(Capture.class.getProtectionDomain().getCodeSource().getLocation().toURI());
+      File built = new File(classes, "../../lib/libmox_capture.so.6");
+      if (built.exists()) path = built.getCanonicalPath();
+    }
     MoxCapture module = new MoxCapture(path);
     System.out.println("module " + module.version());
 

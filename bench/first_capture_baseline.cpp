@@ -3,6 +3,8 @@
 // frameless dialog: 57 widgets), created and shown modally in a fresh
 // process. Prints the nanoseconds from the first widget's construction to the
 // dialog exposed and painted.
+//   first_capture_baseline [--warm-fonts]
+// --warm-fonts first draws text in the form's fonts, as a running till has.
 #include <QApplication>
 #include <QDialog>
 #include <QFont>
@@ -16,26 +18,22 @@
 #include <cstdlib>
 
 #include "ExposeProbe.h"
+#include "FontWarmup.h"
+#include "FormGeometry.h"
 
 namespace {
-enum class Kind { Shape, Label, Button };
-
-struct ControlSpec {
-  Kind kind;
-  int left, top, width, height;
-  const char* caption;
-  int fontPixels;
-  bool bold;
-};
-
-#include "FormGeometry.inc"
-
+using bench::ControlSpec;
+using bench::Kind;
+using bench::kControls;
+using bench::kFormHeight;
+using bench::kFormWidth;
 using Clock = std::chrono::steady_clock;
 }  // namespace
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
+  if (bench::WantsWarmFonts(argc, argv)) bench::WarmFormFonts(bench::PlainQtFont);
 
   Clock::time_point painted{};
   QDialog* shown = nullptr;
@@ -67,10 +65,7 @@ int main(int argc, char** argv) {
       case Kind::Label: w = new QLabel(QString::fromUtf8(c.caption), &dialog); break;
       case Kind::Button: w = new QPushButton(QString::fromUtf8(c.caption), &dialog); break;
     }
-    QFont font("Arial");
-    font.setPixelSize(c.fontPixels);
-    font.setBold(c.bold);
-    w->setFont(font);
+    w->setFont(bench::PlainQtFont(c.fontName, c.fontPixels, c.bold));
     w->setFocusPolicy(Qt::NoFocus);
     w->setGeometry(c.left, c.top, c.width, c.height);
   }

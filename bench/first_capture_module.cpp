@@ -1,7 +1,11 @@
 // The first capture in a fresh process, as a host sees it: the platform's
 // run-time libraries are loaded with the host (it links them, as a till links
-// its run-time packages); the clock starts at dlopen of the capture package
+// its run-time packages), and so are the host's own packages; the clock
+// starts at dlopen of the capture package
 // and stops when its form is exposed and painted. Prints the nanoseconds.
+//   first_capture_module [--warm-fonts] [PACKAGE]
+// --warm-fonts first draws text in the form's fonts, as a running till has
+// on its own screens (forms of the layer, so fonts made through TFont).
 #include <dlfcn.h>
 
 #include <QApplication>
@@ -15,18 +19,37 @@
 #include <vector>
 
 #include "ExposeProbe.h"
+#include "FontWarmup.h"
 #include "FormCaptureHost.h"
 #include "rtl/Exception.h"
+#include "vcl/TFont.h"
 #include "vcl/TForm.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
+
+// A host whose own screens are forms of the layer makes its fonts as the
+// layer does, with the layer's choice of face for each name.
+QFont LayerFont(const char* name, int pixels, bool bold) {
+  TFont font;
+  font.SetName(AnsiString::FromUtf8(name));
+  font.SetHeight(-pixels);
+  font.SetStyle(bold ? Vcl::TFontStyles(Vcl::fsBold) : Vcl::TFontStyles());
+  return font.ToQFont();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
-  const std::string path = argc > 1 ? argv[1] : bench::PackagePath(argv[0]);
+  std::string path = bench::PackagePath(argv[0]);
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) != "--warm-fonts") path = argv[i];
+  if (!bench::LoadHostPackages(argv[0])) {
+    std::fprintf(stderr, "first_capture_module: %s\n", dlerror());
+    return 1;
+  }
+  if (bench::WantsWarmFonts(argc, argv)) bench::WarmFormFonts(LayerFont);
   const std::vector<Variant> params = bench::FormCaptureParams();
 
   Clock::time_point painted{};

@@ -13,7 +13,7 @@
 #include "dfm/DfmCollectionItem.h"
 #include "dfm/DfmText.h"
 #include "rtl/Exception.h"
-#include "vcl/FormReader.h"
+#include "vcl/FormReader_p.h"
 
 namespace fuzz {
 namespace {

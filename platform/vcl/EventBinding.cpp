@@ -1,4 +1,4 @@
-#include "vcl/EventBinding.h"
+#include "EventBinding_p.h"
 
 #include <string>
 

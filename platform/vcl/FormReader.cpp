@@ -1,4 +1,4 @@
-#include "vcl/FormReader.h"
+#include "FormReader_p.h"
 
 #include <memory>
 #include <string>

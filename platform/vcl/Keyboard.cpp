@@ -5,7 +5,7 @@
 
 #include "rtl/AnsiString.h"
 
-#include "vcl/WaylandKeyboardLocks.h"
+#include "WaylandKeyboardLocks_p.h"
 
 #if QT_CONFIG(xcb) && __has_include(<X11/XKBlib.h>)
 #include <QtGui/qguiapplication_platform.h>

@@ -4,6 +4,7 @@
 
 #include "dfm/DfmValue.h"
 #include "rtl/SysUtils.h"
+#include "BmpDecoder_p.h"
 
 bool TBitmap::ReadProperty(std::string_view name, const dfm::DfmValue& value) {
   if (name != "Data") return false;
@@ -19,10 +20,15 @@ void TBitmap::LoadFromStreamData(const std::string& data) {
   std::memcpy(&size, data.data(), 4);
   if (size != data.size() - 4 || data.compare(4, 2, "BM") != 0)
     throw EReadError(AnsiString::FromUtf8("Dados de imagem inválidos: esperado tamanho e arquivo BMP"));
-  QImage image;
-  if (!image.loadFromData(reinterpret_cast<const uchar*>(data.data() + 4), static_cast<int>(size), "BMP"))
-    throw EReadError(AnsiString::FromUtf8("Imagem BMP ilegível"));
-  // The stored pictures carry no transparency: the fourth byte is not alpha.
-  image_ = image.convertToFormat(QImage::Format_RGB32);
+  const auto* file = reinterpret_cast<const std::uint8_t*>(data.data() + 4);
+  if (auto decoded = DecodeUncompressedBmp({file, size})) {
+    image_ = std::move(*decoded);
+  } else {
+    QImage image;
+    if (!image.loadFromData(file, static_cast<int>(size), "BMP"))
+      throw EReadError(AnsiString::FromUtf8("Imagem BMP ilegível"));
+    // The stored pictures carry no transparency: the fourth byte is not alpha.
+    image_ = image.convertToFormat(QImage::Format_RGB32);
+  }
   emit Changed();
 }

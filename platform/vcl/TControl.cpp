@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "vcl/EventBinding.h"
+#include "EventBinding_p.h"
 #include "vcl/EventGuard.h"
 
 TControl::TControl(TComponent* owner, Qt::WindowFlags flags) : QWidget(nullptr, flags), TComponent(owner) {

@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "vcl/EventBinding.h"
+#include "EventBinding_p.h"
 #include "vcl/EventGuard.h"
-#include "vcl/FormReader.h"
+#include "FormReader_p.h"
 #include "vcl/Keyboard.h"
 #include "vcl/Resources.h"
 #include "vcl/VclErrors.h"

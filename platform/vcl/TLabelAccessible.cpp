@@ -1,5 +1,6 @@
-#include "vcl/TLabelAccessible.h"
+#include "TLabelAccessible_p.h"
 
+#include "vcl/AccessibleName.h"
 #include "vcl/TLabel.h"
 
 namespace {
@@ -23,10 +24,7 @@ TLabel* TLabelAccessible::Label() const {
 
 QString TLabelAccessible::text(QAccessible::Text t) const {
   switch (t) {
-    case QAccessible::Name: {
-      const QString given = Label()->accessibleName();
-      return given.isEmpty() ? Label()->Caption().ToUnicode() : given;
-    }
+    case QAccessible::Name: return AccessibleNameOf(*Label());
     case QAccessible::Value: return Label()->Caption().ToUnicode();
     default: return QAccessibleWidget::text(t);
   }

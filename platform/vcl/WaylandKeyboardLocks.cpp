@@ -1,4 +1,4 @@
-#include "vcl/WaylandKeyboardLocks.h"
+#include "WaylandKeyboardLocks_p.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -144,9 +144,10 @@ void TBlendedBitBtn::SetLayout(Vcl::TButtonLayout layout) {
 
 void TBlendedBitBtn::SetCaption(const AnsiString& caption) {
   if (caption == Caption()) return;
+  // Laid out again at the next paint, and only if the caption then differs
+  // from the one laid out: a reset relabels the letter keys twice (Shift,
+  // then Caps Lock) and usually ends on the captions they already showed.
   d->captionText = caption.ToUnicode();
-  d->staticCaption.setText(d->captionText);
-  d->layoutValid = false;
   TControl::SetCaption(caption);  // schedules the repaint
 }
 
@@ -205,10 +206,12 @@ const QColor& TBlendedBitBtnPrivate::FontColor(TColor color) {
 }
 
 void TBlendedBitBtnPrivate::EnsureLayout(const QSize& size, const QFont& font) {
-  if (layoutValid && layoutSize == size && layoutFont == font) return;
+  // staticCaption holds the caption last laid out.
+  if (layoutValid && layoutSize == size && layoutFont == font && staticCaption.text() == captionText) return;
   layoutValid = true;
   layoutSize = size;
   layoutFont = font;
+  if (staticCaption.text() != captionText) staticCaption.setText(captionText);
 
   QSizeF text(0, 0);  // QSizeF() would be -1 x -1
   // A key without a caption shows no text, so its font is never loaded.

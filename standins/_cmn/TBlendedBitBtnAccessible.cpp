@@ -1,6 +1,7 @@
 #include "TBlendedBitBtnAccessible.h"
 
 #include "host/TBlendedBitBtn.h"
+#include "vcl/AccessibleName.h"
 #include "vcl/EventGuard.h"
 
 namespace {
@@ -26,8 +27,7 @@ TBlendedBitBtn* TBlendedBitBtnAccessible::Key() const {
 
 QString TBlendedBitBtnAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name) return QAccessibleWidget::text(t);
-  const QString given = Key()->accessibleName();
-  return given.isEmpty() ? Key()->Caption().ToUnicode() : given;
+  return AccessibleNameOf(*Key());
 }
 
 QAccessible::State TBlendedBitBtnAccessible::state() const {

@@ -149,6 +149,9 @@ check_tree() {  # ROOT
   local root=$1
   expect_files "$root" "${module_files[@]}" "${standin_files[@]}" "${till_files[@]}"
   expect_no_files "$root" "${never_files[@]}"
+  # A private header (name_p.h) is the library's own, never a host's.
+  private=$(find "$root/include" -name '*_p.h')
+  [ -z "$private" ] || fail "private headers installed: $private"
   step "run paths and hardening of every ELF file"
   check_run_paths "$root" --required || fail "run paths"
   # Sanitizer builds are not shipped, nor hardened.

@@ -302,6 +302,19 @@ TEST_F(KeyFixture, ACaptionSetAtRunTimeShowsAtOnce) {
   EXPECT_NEAR(mm.center().x(), key->width() / 2, 4);
 }
 
+// A reset relabels the letter keys twice before the form shows again.
+TEST_F(KeyFixture, ACaptionChangedAndChangedBackBeforeAPaintShowsTheLastOne) {
+  key->SetCaption("M");
+  const QRect m = BoxOf(Shot(), kRed);
+  key->SetCaption("MM");
+  key->SetCaption("M");
+  EXPECT_EQ(BoxOf(Shot(), kRed), m);
+  key->SetCaption("MM");
+  key->SetCaption("M");
+  key->SetCaption("MM");
+  EXPECT_GT(BoxOf(Shot(), kRed).width(), m.width() * 3 / 2);
+}
+
 TEST_F(KeyFixture, TheFontColourFollowsAFontChange) {
   key->SetCaption("M");
   key->Font()->SetColor(clLime);

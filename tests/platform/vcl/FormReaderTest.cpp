@@ -11,7 +11,7 @@
 #include "dfm/DfmBinaryWriter.h"
 #include "dfm/DfmObject.h"
 #include "rtl/SysUtils.h"
-#include "vcl/FormReader.h"
+#include "vcl/FormReader_p.h"
 #include "vcl/Resources.h"
 
 namespace {

@@ -3,12 +3,16 @@
 # folder of its own, a CMake package and a pkg-config file; the stand-in host
 # libraries and the demo till only on request. Also the Debian packages.
 #
-# Components:
-#   module    the layer, headers, package, CMake/pkg-config files, docs
-#   standins  lib_cmn, libPkg_Sul00071, libPkg_Sul00072 and the _cmn hooks
-#   till      the demo till (needs standins)
-#   c         the C interface libmox_capture, its header and pkg-config file
-#             (needs standins: the host kit stands behind its callbacks)
+# Components, split as the Debian packages are:
+#   module       what a till runs: the layer's libraries, the package, docs
+#   development  what a till builds against: headers, the libraries' link
+#                names, the CMake package and the pkg-config file
+#   standins     lib_cmn, libPkg_Sul00071, libPkg_Sul00072, their hooks'
+#                headers, CMake targets and pkg-config file
+#   till         the demo till (needs standins)
+#   c            the C interface libmox_capture, its header, CMake targets
+#                and pkg-config file (needs standins: the host kit stands
+#                behind its callbacks)
 # standins, till and c are left out of a plain `cmake --install`: a real till
 # brings its own host libraries.
 include(CMakePackageConfigHelpers)
@@ -21,8 +25,7 @@ set(MOX_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/pkg_mox04526)
 # Relative run paths, so an installed tree (or an unpacked .deb) can move.
 file(RELATIVE_PATH _mox_bin_to_lib /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_LIBDIR})
 file(RELATIVE_PATH _mox_plugin_to_lib /${MOX_INSTALL_PLUGINDIR} /${CMAKE_INSTALL_LIBDIR})
-file(RELATIVE_PATH _mox_pc_to_prefix /${MOX_INSTALL_PKGCONFIGDIR} /)
-foreach(v _mox_bin_to_lib _mox_plugin_to_lib _mox_pc_to_prefix)
+foreach(v _mox_bin_to_lib _mox_plugin_to_lib)
   string(REGEX REPLACE "/$" "" ${v} "${${v}}")
 endforeach()
 
@@ -60,16 +63,16 @@ endfunction()
 
 # --- module ---------------------------------------------------------------
 install(TARGETS rtl dfm vcl host Cli_Mox04526 EXPORT Pkg_Mox04526Targets
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT module)
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT module NAMELINK_COMPONENT development)
 # The form-resource library is installed for the layer to load forms; its
 # headers are not: no installed header needs them, and a host reads no form.
-_mox_install_headers(COMPONENT module TARGETS rtl vcl host Cli_Mox04526)
+_mox_install_headers(COMPONENT development TARGETS rtl vcl host Cli_Mox04526)
 
 # Hosts dlopen the package; it is not a library to link, so not on the linker's path.
 install(TARGETS Pkg_Mox04526 LIBRARY DESTINATION ${MOX_INSTALL_PLUGINDIR} COMPONENT module)
 
 install(EXPORT Pkg_Mox04526Targets NAMESPACE Pkg_Mox04526::
-  DESTINATION ${MOX_INSTALL_CMAKEDIR} COMPONENT module)
+  DESTINATION ${MOX_INSTALL_CMAKEDIR} COMPONENT development)
 set(MOX_PLUGIN_PATH ${MOX_INSTALL_PLUGINDIR}/Pkg_Mox04526.so)
 configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/Pkg_Mox04526Config.cmake.in
   ${CMAKE_BINARY_DIR}/cmake/Pkg_Mox04526Config.cmake
@@ -79,12 +82,29 @@ write_basic_package_version_file(${CMAKE_BINARY_DIR}/cmake/Pkg_Mox04526ConfigVer
   VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_BINARY_DIR}/cmake/Pkg_Mox04526Config.cmake
               ${CMAKE_BINARY_DIR}/cmake/Pkg_Mox04526ConfigVersion.cmake
-  DESTINATION ${MOX_INSTALL_CMAKEDIR} COMPONENT module)
+  DESTINATION ${MOX_INSTALL_CMAKEDIR} COMPONENT development)
 
-configure_file(${CMAKE_SOURCE_DIR}/cmake/pkg_mox04526.pc.in
-  ${CMAKE_BINARY_DIR}/cmake/pkg_mox04526.pc @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/cmake/pkg_mox04526.pc
-  DESTINATION ${MOX_INSTALL_PKGCONFIGDIR} COMPONENT module)
+# pkg-config files name the prefix they are installed under, as an absolute
+# path: they are written at install time, when that prefix is known (the
+# packages' /opt/pkg_mox04526, or cmake --install --prefix). A tree moved
+# elsewhere is read with pkg-config --define-prefix.
+function(_mox_install_pkgconfig name component)
+  set(exclude "")
+  if(ARGN)
+    set(exclude ${ARGN})
+  endif()
+  install(CODE "
+    set(_mox_pc_prefix \"\${CMAKE_INSTALL_PREFIX}\")
+    set(PROJECT_VERSION \"${PROJECT_VERSION}\")
+    set(CMAKE_INSTALL_LIBDIR \"${CMAKE_INSTALL_LIBDIR}\")
+    set(MOX_INSTALL_INCLUDEDIR \"${MOX_INSTALL_INCLUDEDIR}\")
+    set(MOX_INSTALL_PLUGINDIR \"${MOX_INSTALL_PLUGINDIR}\")
+    configure_file(\"${CMAKE_SOURCE_DIR}/cmake/${name}.pc.in\"
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${MOX_INSTALL_PKGCONFIGDIR}/${name}.pc\" @ONLY)
+    message(STATUS \"Installing: \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${MOX_INSTALL_PKGCONFIGDIR}/${name}.pc\")"
+    COMPONENT ${component} ${exclude})
+endfunction()
+_mox_install_pkgconfig(pkg_mox04526 development)
 
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/TILL-MAKERS.md
   DESTINATION ${MOX_INSTALL_DOCDIR} COMPONENT module OPTIONAL)
@@ -95,10 +115,7 @@ install(TARGETS _cmn Pkg_Sul00071 Pkg_Sul00072 EXPORT Pkg_Mox04526StandinsTarget
 _mox_install_headers(COMPONENT standins EXCLUDE_FROM_ALL TARGETS _cmn)
 install(EXPORT Pkg_Mox04526StandinsTargets NAMESPACE Pkg_Mox04526::
   DESTINATION ${MOX_INSTALL_CMAKEDIR} COMPONENT standins EXCLUDE_FROM_ALL)
-configure_file(${CMAKE_SOURCE_DIR}/cmake/pkg_mox04526-standins.pc.in
-  ${CMAKE_BINARY_DIR}/cmake/pkg_mox04526-standins.pc @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/cmake/pkg_mox04526-standins.pc
-  DESTINATION ${MOX_INSTALL_PKGCONFIGDIR} COMPONENT standins EXCLUDE_FROM_ALL)
+_mox_install_pkgconfig(pkg_mox04526-standins standins EXCLUDE_FROM_ALL)
 
 # --- c --------------------------------------------------------------------
 # The C interface loads the package from lib/pkg_mox04526/plugins beside it.
@@ -107,10 +124,7 @@ install(TARGETS mox_capture EXPORT Pkg_Mox04526CTargets
 _mox_install_headers(COMPONENT c EXCLUDE_FROM_ALL TARGETS mox_capture)
 install(EXPORT Pkg_Mox04526CTargets NAMESPACE Pkg_Mox04526::
   DESTINATION ${MOX_INSTALL_CMAKEDIR} COMPONENT c EXCLUDE_FROM_ALL)
-configure_file(${CMAKE_SOURCE_DIR}/cmake/pkg_mox04526-c.pc.in
-  ${CMAKE_BINARY_DIR}/cmake/pkg_mox04526-c.pc @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/cmake/pkg_mox04526-c.pc
-  DESTINATION ${MOX_INSTALL_PKGCONFIGDIR} COMPONENT c EXCLUDE_FROM_ALL)
+_mox_install_pkgconfig(pkg_mox04526-c c EXCLUDE_FROM_ALL)
 
 # --- till -----------------------------------------------------------------
 install(TARGETS till RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT till EXCLUDE_FROM_ALL)

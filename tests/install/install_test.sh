@@ -2,7 +2,7 @@
 # install_test.sh prefix|deb CMAKE CPACK BUILD_DIR HOST_SOURCE SANITIZE CXX
 #
 # prefix: cmake --install each component into a temporary prefix.
-# deb:    cpack -G DEB, check both packages' control data, unpack with dpkg -x.
+# deb:    cpack -G DEB, check the four packages' control data, unpack with dpkg -x.
 # Then, on the installed tree alone: the layout, relative run paths, a till
 # project configured with find_package (CMAKE_PREFIX_PATH only) that loads the
 # installed package and runs captures, the same host built from pkg-config,
@@ -56,15 +56,17 @@ expect_no_files() {  # ROOT FILE...
 
 module_files=(
   lib/libmox_rtl.so.6 lib/libmox_dfm.so.6 lib/libmox_vcl.so.6
-  lib/libmox_rtl.so lib/libmox_dfm.so lib/libmox_vcl.so
   lib/pkg_mox04526/plugins/Pkg_Mox04526.so
+  share/doc/pkg_mox04526/TILL-MAKERS.md
+)
+development_files=(
+  lib/libmox_rtl.so lib/libmox_dfm.so lib/libmox_vcl.so
   include/pkg_mox04526/rtl/AnsiString.h include/pkg_mox04526/rtl/Variant.h
   include/pkg_mox04526/vcl/TForm.h
   include/pkg_mox04526/host/Pkg_Sul00071.h include/pkg_mox04526/host/Pkg_Sul00072.h
   include/pkg_mox04526/host/TProcedureVariable.h include/pkg_mox04526/capture/Cli_Mox04526.h
   lib/cmake/Pkg_Mox04526/Pkg_Mox04526Config.cmake lib/cmake/Pkg_Mox04526/Pkg_Mox04526ConfigVersion.cmake
   lib/pkgconfig/pkg_mox04526.pc
-  share/doc/pkg_mox04526/TILL-MAKERS.md
 )
 # The package is dlopened, never linked; the entry point's internals stay in the tree.
 never_files=(lib/Pkg_Mox04526.so include/pkg_mox04526/capture/PinpadCapture.h bin/dfmconv
@@ -123,8 +125,21 @@ check_host_pkg_config() {  # ROOT
   local root=$1 exe=$tmp/host-pc
   step "the same till built with pkg-config"
   export PKG_CONFIG_PATH=$root/lib/pkgconfig
-  local plugin
+  # The files name the prefix they are installed under; those of an unpacked
+  # package name /opt/pkg_mox04526 and are read here with the prefix moved.
+  if [ "$mode" = deb ]; then
+    mkdir -p "$tmp/pkgconfig"
+    for f in "$root"/lib/pkgconfig/*.pc; do
+      [ "$(sed -n 's/^prefix=//p' "$f")" = /opt/pkg_mox04526 ] || fail "$(basename "$f"): prefix is not /opt/pkg_mox04526"
+      sed "s|^prefix=.*|prefix=$root|" "$f" >"$tmp/pkgconfig/$(basename "$f")"
+    done
+    PKG_CONFIG_PATH=$tmp/pkgconfig
+  fi
+  local plugin flags
   plugin=$(pkg-config --variable=plugin pkg_mox04526)
+  flags="$(pkg-config --cflags --libs pkg_mox04526-standins pkg_mox04526) $(pkg-config --variable=libdir pkg_mox04526) $plugin"
+  case " $flags " in */../*|*/./*|*//*) fail "pkg-config's paths are not clean: $flags" ;; esac
+  echo "pkg-config: $flags"
   [ "$(realpath "$plugin")" = "$(realpath "$root/lib/pkg_mox04526/plugins/Pkg_Mox04526.so")" ] ||
     fail "pkg-config plugin= is $plugin"
   [ "$(pkg-config --modversion pkg_mox04526)" = 6.25.11.0 ] || fail "pkg-config version"
@@ -147,7 +162,7 @@ check_till() {  # ROOT
 
 check_tree() {  # ROOT
   local root=$1
-  expect_files "$root" "${module_files[@]}" "${standin_files[@]}" "${till_files[@]}"
+  expect_files "$root" "${module_files[@]}" "${development_files[@]}" "${standin_files[@]}" "${till_files[@]}"
   expect_no_files "$root" "${never_files[@]}"
   # A private header (name_p.h) is the library's own, never a host's.
   private=$(find "$root/include" -name '*_p.h')
@@ -173,7 +188,11 @@ prefix)
   step "cmake --install --component module"
   "$cmake" --install "$build" --prefix "$root" --component module >/dev/null
   expect_files "$root" "${module_files[@]}"
-  expect_no_files "$root" "${never_files[@]}" "${standin_files[@]}" "${till_files[@]}"
+  expect_no_files "$root" "${never_files[@]}" "${development_files[@]}" "${standin_files[@]}" "${till_files[@]}"
+  step "cmake --install --component development"
+  "$cmake" --install "$build" --prefix "$root" --component development >/dev/null
+  expect_files "$root" "${development_files[@]}"
+  [ "$(sed -n 's/^prefix=//p' "$root/lib/pkgconfig/pkg_mox04526.pc")" = "$root" ] || fail "pkg-config's prefix is not $root"
   # Without the stand-ins the host declarations are there, the stand-in targets not.
   step "find_package(... COMPONENTS standins) fails while they are not installed"
   if "$cmake" -S "$host_source" -B "$tmp/host-nostandins" -G Ninja "${host_flags[@]}" -DCMAKE_PREFIX_PATH="$root" \
@@ -191,28 +210,45 @@ deb)
   step "cpack -G DEB"
   "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/cpack" >"$tmp/cpack.log" 2>&1 ||
     { cat "$tmp/cpack.log" >&2; fail "cpack"; }
-  module_deb=$tmp/cpack/pkg-mox04526_6.25.11.0_$(dpkg --print-architecture).deb
-  till_deb=$tmp/cpack/pkg-mox04526-till_6.25.11.0_$(dpkg --print-architecture).deb
-  [ "$(find "$tmp/cpack" -maxdepth 1 -name '*.deb' | wc -l)" = 2 ] || { ls "$tmp/cpack"; fail "expected two packages"; }
-  expect_files / "$module_deb" "$till_deb"
-  for deb in "$module_deb" "$till_deb"; do
+  arch=$(dpkg --print-architecture)
+  module_deb=$tmp/cpack/pkg-mox04526_6.25.11.0_$arch.deb
+  dev_deb=$tmp/cpack/pkg-mox04526-dev_6.25.11.0_$arch.deb
+  till_deb=$tmp/cpack/pkg-mox04526-till_6.25.11.0_$arch.deb
+  c_deb=$tmp/cpack/pkg-mox04526-c_6.25.11.0_$arch.deb
+  [ "$(find "$tmp/cpack" -maxdepth 1 -name '*.deb' | wc -l)" = 4 ] || { ls "$tmp/cpack"; fail "expected four packages"; }
+  expect_files / "$module_deb" "$dev_deb" "$till_deb" "$c_deb"
+  for deb in "$module_deb" "$dev_deb" "$till_deb" "$c_deb"; do
     echo "$(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
     [ "$(dpkg-deb -f "$deb" Version)" = 6.25.11.0 ] || fail "$deb version"
     members=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
     [ "$members" = "control md5sums " ] || fail "$(basename "$deb") has control files: $members (no maintainer scripts wanted)"
-    # From dpkg-shlibdeps: the Qt libraries each package's files call.
+    # The base system's /opt is no package's: a purge must never remove it.
+    ! dpkg-deb -c "$deb" | awk '{print $6}' | grep -xE '\./|\./opt/' >/dev/null || fail "$(basename "$deb") lists /opt itself"
+  done
+  # From dpkg-shlibdeps: the Qt libraries the module's and the till's files call.
+  for deb in "$module_deb" "$till_deb"; do
     for dep in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
       depends_on "$deb" "$dep" || fail "$(basename "$deb") does not depend on $dep"
     done
   done
-  dpkg-deb -f "$till_deb" Depends | grep -qF 'pkg-mox04526 (= 6.25.11.0)' || fail "the till package does not depend on the module"
+  for deb in "$dev_deb" "$till_deb" "$c_deb"; do
+    dpkg-deb -f "$deb" Depends | grep -qF 'pkg-mox04526 (= 6.25.11.0)' || fail "$(basename "$deb") does not depend on the module"
+  done
+  dpkg-deb -f "$c_deb" Depends | grep -qF 'pkg-mox04526-till (= 6.25.11.0)' || fail "the C interface does not bring the stand-ins it links"
+  dpkg-deb -c "$c_deb" | awk '{print $6}' | grep -q 'lib/libmox_capture\.so\.6$' || fail "no C interface in pkg-mox04526-c"
+  dpkg-deb -c "$dev_deb" | grep -qE 'mox_capture|lib_cmn|libPkg_Sul' && fail "the development package holds the C interface or the stand-ins"
   depends_on "$module_deb" libx11-6 || fail "the module package does not depend on libx11-6 (GetKeyState reads the X keyboard)"
+  depends_on "$module_deb" fonts-liberation2 || fail "the module package does not bring the form's fonts"
+  dpkg-deb -f "$module_deb" Recommends | grep -qw qt6-wayland || fail "the module package does not recommend qt6-wayland"
+  depends_on "$dev_deb" qt6-base-dev || fail "the development package does not bring Qt's development files"
+  dpkg-deb -f "$dev_deb" Replaces | grep -qF 'pkg-mox04526 (<< 6.25.11.0)' || fail "-dev does not take over the older module's headers"
   dpkg-deb -c "$module_deb" | grep -qE 'lib_cmn|libPkg_Sul|bin/till' && fail "the module package holds stand-ins or the till"
+  dpkg-deb -c "$module_deb" | awk '{print $6}' | grep -qE '/include/|/cmake/|/pkgconfig/|/lib/lib[^/]*\.so$' && fail "the module package holds development files"
+  dpkg-deb -c "$dev_deb" | awk '{print $6}' | grep -qE '\.so\.[0-9]|Pkg_Mox04526\.so|bin/' && fail "the development package holds what a till runs"
   dpkg-deb -c "$till_deb" | grep -qE 'libmox_|Pkg_Mox04526\.so' && fail "the till package holds the module's files"
 
   step "dpkg -x"
-  dpkg -x "$module_deb" "$tmp/unpacked"
-  dpkg -x "$till_deb" "$tmp/unpacked"
+  for deb in "$module_deb" "$dev_deb" "$till_deb" "$c_deb"; do dpkg -x "$deb" "$tmp/unpacked"; done
   config=$(find "$tmp/unpacked" -name Pkg_Mox04526Config.cmake)
   [ -n "$config" ] || fail "no Pkg_Mox04526Config.cmake in the package"
   root=${config%/lib/cmake/Pkg_Mox04526/Pkg_Mox04526Config.cmake}

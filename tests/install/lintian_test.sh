@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # lintian_test.sh CPACK BUILD_DIR ALLOWED_TAGS SANITIZE
 #
-# Builds both Debian packages and runs lintian on each; fails on any tag that
+# Builds the four Debian packages and runs lintian on each; fails on any tag that
 # ALLOWED_TAGS (cmake/debian/lintian-tags) does not list. Skipped (77) where
 # lintian is not installed and in sanitizer builds, which are not shipped.
 set -euo pipefail
@@ -16,7 +16,7 @@ trap 'rm -rf "$tmp"' EXIT
   { cat "$tmp/cpack.log" >&2; echo "FAIL: cpack" >&2; exit 1; }
 
 mapfile -t debs < <(find "$tmp" -maxdepth 1 -name '*.deb' | sort)
-[ ${#debs[@]} = 2 ] || { echo "FAIL: expected two packages, got ${#debs[@]}" >&2; exit 1; }
+[ ${#debs[@]} = 4 ] || { echo "FAIL: expected four packages, got ${#debs[@]}" >&2; exit 1; }
 allowed_tags=$(sed -e 's/#.*//' -e 's/[[:space:]].*//' "$allowed" | { grep -v '^$' || true; } | sort -u)
 status=0
 for deb in "${debs[@]}"; do

@@ -10,7 +10,7 @@
 #include "TFuzzForm.h"
 #include "dfm/DfmBinary.h"
 #include "dfm/DfmBinaryWriter.h"
-#include "dfm/DfmCollectionItem.h"
+#include "dfm/DfmValue.h"
 #include "dfm/DfmText.h"
 #include "rtl/Exception.h"
 #include "vcl/FormReader_p.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dfm/DfmProperty.h"
+#include "dfm/DfmValue.h"
 #include "dfm/DfmValue.h"
 
 #include <cstdint>

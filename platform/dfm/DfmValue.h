@@ -6,11 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace dfm {
 
+// A value, a stored property and a collection item hold one another: one
+// recursive type, declared here together so that every includer sees it whole.
 struct DfmCollectionItem;
 
 // One property value of a form stream. Only the members of its type are used;
@@ -70,8 +73,20 @@ struct DFM_API DfmValue {
   friend bool operator==(const DfmValue&, const DfmValue&) = default;
 };
 
-}  // namespace dfm
+// A stored property. Nested properties keep their dotted name ("Font.Name").
+struct DfmProperty {
+  std::string name;
+  DfmValue value;
 
-// The members' types, complete for every includer of this header.
-#include "dfm/DfmCollectionItem.h"
-#include "dfm/DfmProperty.h"
+  friend bool operator==(const DfmProperty&, const DfmProperty&) = default;
+};
+
+// One item of a collection value: an optional order value (32-bit), then its properties.
+struct DfmCollectionItem {
+  std::optional<int32_t> order;
+  std::vector<DfmProperty> properties;
+
+  friend bool operator==(const DfmCollectionItem&, const DfmCollectionItem&) = default;
+};
+
+}  // namespace dfm

@@ -14,6 +14,10 @@ constexpr KeyName kKeyNames[] = {
     {"sbtSair", "Sair"},        {"sbtVoltar", "Voltar"}, {"sbtAvancar", "Avançar"},
     {"sbtBackSpace", "Apagar"}, {"sbtLimpar", "Limpar"}, {"sbtespaco", "Espaço"},
 };
+
+// The window's title when the host passes none: task lists and compositors
+// show it, and a compositor rule may match it (docs/wayland/sway.conf).
+constexpr const char* kUntitledWindow = "Identificação do cliente";  // UTF-8
 }  // namespace
 
 void NameKeysForAssistiveTechnology(const TComponent& owner) {
@@ -24,4 +28,8 @@ void NameKeysForAssistiveTechnology(const TComponent& owner) {
 
 void NameEntryForAssistiveTechnology(TLabel& entry, const AnsiString& title, const AnsiString& prompt) {
   entry.setAccessibleName((title.IsEmpty() ? prompt : title).ToUnicode());
+}
+
+AnsiString WindowTitle(const AnsiString& title) {
+  return title.IsEmpty() ? AnsiString::FromUtf8(kUntitledWindow) : title;
 }

@@ -41,11 +41,24 @@ void Relabel(TfrmDadosRuvo& form, bool upper) {
     }
   }
 }
+
+// Shift and Caps Lock are toggles: checked (drawn pressed) while on.
+void ShowCaseKeys(TfrmDadosRuvo& form) {
+  form.sbtShift->SetChecked(form.FShift);
+  form.sbtCapsLock->SetChecked(form.FCapsLock);
+}
 }  // namespace
 
 TfrmDadosRuvo::TfrmDadosRuvo(TComponent* Owner) : TForm(Owner) {
   InitFromResource();
   NameKeysForAssistiveTechnology(*this);
+  sbtShift->SetCheckable(true);
+  sbtCapsLock->SetCheckable(true);
+  // The entry line is what a screen reader reads and follows: a read-only
+  // text field described by the prompt, focused while the form shows.
+  lblClienteRuvo->SetShowsEntry(true);
+  lblClienteRuvo->setAccessibleDescription(lblTexto->Caption().ToUnicode());
+  SetAccessibleFocus(lblClienteRuvo);
 }
 
 void TfrmDadosRuvo::FormCreate(TObject* Sender) {
@@ -57,6 +70,7 @@ void TfrmDadosRuvo::InicializaForm(const Variant* Params, int Params_High) {
   (void)Params_High;
   FTitulo = Params[0].ToAnsiString();
   NameEntryForAssistiveTechnology(*lblClienteRuvo, FTitulo, lblTexto->Caption());
+  SetCaption(WindowTitle(FTitulo));
   FRetorno = AnsiString();
   lblClienteRuvo->SetCaption(AnsiString());
   // Shift off and Caps Lock as the keyboard's own toggle, whatever the last
@@ -64,12 +78,14 @@ void TfrmDadosRuvo::InicializaForm(const Variant* Params, int Params_High) {
   FShift = false;
   FCapsLock = (GetKeyState(VK_CAPITAL) & 1) != 0;
   Relabel(*this, FCapsLock);
+  ShowCaseKeys(*this);
 }
 
 void TfrmDadosRuvo::sbtShiftClick(TObject* Sender) {
   (void)Sender;
   FShift = !FShift;
   Relabel(*this, FCapsLock != FShift);
+  ShowCaseKeys(*this);
 }
 
 void TfrmDadosRuvo::sbtCapsLockClick(TObject* Sender) {
@@ -77,6 +93,7 @@ void TfrmDadosRuvo::sbtCapsLockClick(TObject* Sender) {
   FShift = false;
   FCapsLock = !FCapsLock;
   Relabel(*this, FCapsLock);
+  ShowCaseKeys(*this);
 }
 
 // The click of every character key (digits, letters, space, punctuation):

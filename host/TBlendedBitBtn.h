@@ -71,6 +71,14 @@ class CMN_API TBlendedBitBtn : public TControl {
   void SetCaption(const AnsiString& caption) override;
   // True while a press is held on the key and has not slid off.
   bool Down() const;
+  // A checkable key (default false) is a toggle: while Checked (default
+  // false) it shows the down look (DownColor, DownFontColor) and reads as a
+  // checked toggle to assistive technology. A tap still only raises OnClick;
+  // its handler sets Checked from the state it toggles.
+  bool Checkable() const;
+  void SetCheckable(bool checkable);
+  bool Checked() const;
+  void SetChecked(bool checked);
 
  protected:
   void Paint(QPainter& painter) override;

@@ -37,15 +37,11 @@ void TControl::SetCaption(const AnsiString& caption) {
   if (caption == caption_) return;
   caption_ = caption;
   update();
-  // A screen reader follows a key's new caption, or a named entry's new text.
-  if (QAccessible::isActive()) {
-    if (accessibleName().isEmpty()) {
-      QAccessibleEvent renamed(this, QAccessible::NameChanged);
-      QAccessible::updateAccessibility(&renamed);
-    } else {
-      QAccessibleValueChangeEvent changed(this, caption.ToUnicode());
-      QAccessible::updateAccessibility(&changed);
-    }
+  // A screen reader follows a key's new caption (an entry line's text is
+  // announced by its label).
+  if (QAccessible::isActive() && accessibleName().isEmpty()) {
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
   }
 }
 
@@ -141,6 +137,9 @@ bool TControl::event(QEvent* e) {
     case QEvent::MouseButtonRelease: GuardedCall([&] { MouseUp(static_cast<QMouseEvent*>(e)); }); return true;
     case QEvent::Leave: GuardedCall([&] { MouseLeave(); }); return true;
     case QEvent::KeyPress: GuardedCall([&] { KeyEvent(static_cast<QKeyEvent*>(e)); }); return true;
+    case QEvent::WindowActivate:
+      if (isWindow()) GuardedCall([&] { Activated(); });
+      return QWidget::event(e);
     case QEvent::Close: GuardedCall([&] { CloseRequest(static_cast<QCloseEvent*>(e)); }); return true;
     case QEvent::Resize: GuardedCall([&] { Realign(); }); return QWidget::event(e);
     default: return QWidget::event(e);

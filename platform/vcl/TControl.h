@@ -101,6 +101,8 @@ class VCL_API TControl : public QWidget, public TComponent {
   virtual void MouseLeave();
   virtual void EnabledChanged() { update(); }
   virtual void FontChanged() { update(); }
+  // The control's window became the active window.
+  virtual void Activated() {}
   // Key events on this widget; the form overrides it.
   virtual void KeyEvent(QKeyEvent* e);
   virtual void CloseRequest(QCloseEvent* e);

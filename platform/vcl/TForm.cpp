@@ -1,5 +1,6 @@
 #include "vcl/TForm.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -117,6 +118,7 @@ int TForm::ShowModal() {
     raise();
     activateWindow();
   }
+  AnnounceAccessibleFocus();
   loop.exec(QEventLoop::DialogExec);
   if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
   // Only a result ends the loop, unless the application quit under it:
@@ -205,4 +207,14 @@ void TForm::EndModalForQuit() {
 
 void TForm::Paint(QPainter& painter) {
   painter.fillRect(rect(), ColorToQColor(Color()));
+}
+
+void TForm::Activated() {
+  AnnounceAccessibleFocus();
+}
+
+void TForm::AnnounceAccessibleFocus() {
+  if (!accessibleFocus_ || !QAccessible::isActive() || !isVisible()) return;
+  QAccessibleEvent focus(accessibleFocus_, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
 }

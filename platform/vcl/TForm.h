@@ -65,6 +65,13 @@ class VCL_API TForm : public TControl {
   void SetModalResult(int result);
   bool Modal() const { return modalLoop_ != nullptr; }
 
+  // The control assistive technology reads as focused while the form is the
+  // active window (default none); it is announced as focused each time the
+  // form shows or becomes active. The keyboard focus never moves: every key
+  // still reaches the form.
+  TControl* AccessibleFocus() const { return accessibleFocus_; }
+  void SetAccessibleFocus(TControl* control) { accessibleFocus_ = control; }
+
   // Fires the form's own key events, as a physical key or a handler would.
   void DoKeyDown(TObject* sender, Word& key, TShiftState shift);
   void DoKeyPress(TObject* sender, char& key);
@@ -81,10 +88,12 @@ class VCL_API TForm : public TControl {
   void KeyEvent(QKeyEvent* e) override;
   void CloseRequest(QCloseEvent* e) override;
   void Paint(QPainter& painter) override;
+  void Activated() override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void PlaceOnScreen();
+  void AnnounceAccessibleFocus();
   void EndModalForQuit();
 
   Vcl::TFormBorderStyle borderStyle_ = Vcl::bsSizeable;
@@ -94,5 +103,6 @@ class VCL_API TForm : public TControl {
   int textHeight_ = 13;
   int modalResult_ = mrNone;
   QEventLoop* modalLoop_ = nullptr;
+  TControl* accessibleFocus_ = nullptr;
   QSize clientSize_;  // as last set; invalid until then
 };

@@ -1,5 +1,6 @@
 #include "vcl/TLabel.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -27,9 +28,18 @@ void TLabel::SetWordWrap(bool v) {
 
 void TLabel::SetCaption(const AnsiString& caption) {
   if (caption == Caption()) return;
+  const QString before = text_;
   TControl::SetCaption(caption);
   text_ = caption.ToUnicode();
   AdjustBounds();
+  // A screen reader hears an entry's whole new text: the text changed
+  // (removed, then inserted) and the value changed.
+  if (showsEntry_ && QAccessible::isActive()) {
+    QAccessibleTextUpdateEvent text(this, 0, before, text_);
+    QAccessible::updateAccessibility(&text);
+    QAccessibleValueChangeEvent value(this, text_);
+    QAccessible::updateAccessibility(&value);
+  }
 }
 
 void TLabel::Loaded() {

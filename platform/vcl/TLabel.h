@@ -30,6 +30,11 @@ class VCL_API TLabel : public TControl {
   }
   void SetCaption(const AnsiString& caption) override;
   void Loaded() override;
+  // Whether the label shows what is typed into an entry line (default
+  // false): assistive technology then reads it as a read-only text field,
+  // with Text and Value interfaces, and hears every change of its caption.
+  bool ShowsEntry() const { return showsEntry_; }
+  void SetShowsEntry(bool v) { showsEntry_ = v; }
 
  protected:
   void Paint(QPainter& painter) override;
@@ -42,6 +47,7 @@ class VCL_API TLabel : public TControl {
   bool transparent_ = false;
   bool autoSize_ = true;
   bool wordWrap_ = false;
+  bool showsEntry_ = false;
   Vcl::TAlignment alignment_ = Vcl::taLeftJustify;
   QString text_;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -99,6 +100,30 @@ Vcl::TButtonLayout TBlendedBitBtn::Layout() const {
 }
 bool TBlendedBitBtn::Down() const {
   return d->down;
+}
+bool TBlendedBitBtn::Checkable() const {
+  return d->checkable;
+}
+bool TBlendedBitBtn::Checked() const {
+  return d->checked;
+}
+
+void TBlendedBitBtn::SetCheckable(bool checkable) {
+  d->checkable = checkable;
+  if (!checkable) SetChecked(false);
+}
+
+void TBlendedBitBtn::SetChecked(bool checked) {
+  checked = checked && d->checkable;
+  if (checked == d->checked) return;
+  d->checked = checked;
+  update();
+  if (QAccessible::isActive()) {
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void TBlendedBitBtn::SetShape(Vcl::TShapeType shape) {
@@ -253,8 +278,9 @@ void TBlendedBitBtnPrivate::EnsureLayout(const QSize& size, const QFont& font) {
 
 void TBlendedBitBtn::Paint(QPainter& painter) {
   const bool enabled = Enabled();
-  const QColor& fill = !enabled ? d->disabledFill : d->down ? d->downFill : d->fill;
-  const QColor& ink = !enabled ? d->disabledText : d->down ? d->downText : d->FontColor(EffectiveFont().Color());
+  const bool down = d->down || d->checked;
+  const QColor& fill = !enabled ? d->disabledFill : down ? d->downFill : d->fill;
+  const QColor& ink = !enabled ? d->disabledText : down ? d->downText : d->FontColor(EffectiveFont().Color());
   const QFont& font = EffectiveFont().ToQFont();
   d->EnsureLayout(size(), font);
 

@@ -35,12 +35,16 @@ QAccessible::State TBlendedBitBtnAccessible::state() const {
   // The key keeps its own enabled flag; Qt's stays on (see TControl).
   s.disabled = !Key()->Enabled();
   s.pressed = Key()->Down();
+  s.checkable = Key()->Checkable();
+  s.checked = Key()->Checked();
   s.focusable = false;
   s.focused = false;
   return s;
 }
 
 QStringList TBlendedBitBtnAccessible::actionNames() const {
+  // A disabled key offers no action, so asking it to act reports failure.
+  if (!Key()->Enabled()) return {};
   return {pressAction()};
 }
 

@@ -6,10 +6,11 @@ class TBlendedBitBtn;
 
 // What assistive technology sees of a key: a push button named by the name
 // given to it (QWidget::accessibleName) or else by its caption, unavailable
-// while disabled, pressed while held, never focusable. Its one action,
-// Press, acts as a tap: an enabled key raises OnClick once with itself as
-// sender, a disabled key does nothing. A handler's error stops at the key,
-// as it does for a tap, and never reaches the caller.
+// while disabled, pressed while held, never focusable; a checkable key is
+// checkable, and checked while on. Its one action, Press, acts as a tap: an
+// enabled key raises OnClick once with itself as sender; a disabled key
+// offers no action, so a request to act does nothing and fails. A handler's
+// error stops at the key, as it does for a tap, and never reaches the caller.
 class TBlendedBitBtnAccessible : public QAccessibleWidget {
  public:
   explicit TBlendedBitBtnAccessible(TBlendedBitBtn* key);

@@ -55,6 +55,8 @@ class TBlendedBitBtnPrivate {
   int spacing = 4;
   Vcl::TButtonLayout layout = Vcl::blGlyphLeft;
   bool down = false;
+  bool checkable = false;
+  bool checked = false;
 
   QColor fill;
   QColor penColor;

@@ -10,7 +10,15 @@
 #include "../capture/PackageHost.h"
 
 namespace {
-using WaylandDisplay = PackageHost;
+class WaylandDisplay : public PackageHost {
+ protected:
+  // The capture's values with no title, so the form shows the default one.
+  static std::vector<Variant> UntitledParams() {
+    auto p = Params();
+    p[0] = Variant(AnsiString());
+    return p;
+  }
+};
 
 // Runs a tool while the form's event loop goes on: Qt must see the virtual
 // keyboard appear and bind it before the first key comes.
@@ -41,9 +49,13 @@ QJsonObject FindNode(const QJsonObject& node, const QString& title) {
   return {};
 }
 
+// The form's title when the host passes none, which the shipped rule matches.
+const QString kFormTitle = QString::fromUtf8("Identificação do cliente");
+
 QJsonObject FormNode() {
-  return FindNode(QJsonDocument::fromJson(RunTool("swaymsg", {"-t", "get_tree"})).object(), "frmDadosRuvo");
+  return FindNode(QJsonDocument::fromJson(RunTool("swaymsg", {"-t", "get_tree"})).object(), kFormTitle);
 }
+
 
 QRect RectOf(const QJsonValue& rect) {
   const QJsonObject r = rect.toObject();
@@ -76,7 +88,7 @@ TEST_F(WaylandDisplay, TypedCardNumberIsReturned) {
     WaitForResult(form);
   });
   AnsiString r;
-  Call(Params(), r);
+  Call(UntitledParams(), r);
   EXPECT_EQ(r, AnsiString("6298970123456784"));
 }
 
@@ -87,7 +99,7 @@ TEST_F(WaylandDisplay, EscLeavesWithNothing) {
     WaitForResult(form);
   });
   AnsiString r("antes");
-  Call(Params(), r);
+  Call(UntitledParams(), r);
   EXPECT_EQ(r, AnsiString());
 }
 
@@ -100,7 +112,7 @@ TEST_F(WaylandDisplay, TheShippedRuleFloatsTheFormCentredAndBorderless) {
     size = form.size();
   });
   AnsiString r;
-  Call(Params(), r);
+  Call(UntitledParams(), r);
   ASSERT_FALSE(node.isEmpty()) << "sway shows the form";
   EXPECT_EQ(node["type"].toString(), "floating_con");
   EXPECT_EQ(RectOf(node["rect"]), QRect((1024 - 725) / 2, (768 - 384) / 2, 725, 384)) << "centred on the output";
@@ -115,7 +127,7 @@ TEST_F(WaylandDisplay, AFullScreenWindowShowsThePanelCentred) {
   QImage shot;
   WhenShown([&](TForm& form) {
     WaitUntilShown(form);
-    RunTool("swaymsg", {"[title=\"frmDadosRuvo\"]", "fullscreen", "enable"});
+    RunTool("swaymsg", {"[title=\"" + kFormTitle + "\"]", "fullscreen", "enable"});
     for (int i = 0; i < 100 && form.size() != QSize(1024, 768); ++i) QTest::qWait(10);
     size = form.size();
     frame = dynamic_cast<QWidget*>(form.FindComponent(AnsiString("Shape1")))->geometry();
@@ -125,7 +137,7 @@ TEST_F(WaylandDisplay, AFullScreenWindowShowsThePanelCentred) {
     WaitForResult(form);
   });
   AnsiString r;
-  Call(Params(), r);
+  Call(UntitledParams(), r);
   ASSERT_EQ(size, QSize(1024, 768)) << "sway made the window fill the output";
   const QPoint corner((1024 - 725) / 2, (768 - 384) / 2);
   EXPECT_EQ(frame, QRect(corner, QSize(725, 384)));
@@ -144,14 +156,14 @@ TEST_F(WaylandDisplay, AltF4AndTheCompositorsCloseLeaveTheFormOpenAltShiftF4Clos
     Wtype({"-M", "alt", "-k", "F4", "-m", "alt"});
     QTest::qWait(200);
     openAfterAltF4 = form.isVisible() && form.ModalResult() == mrNone;
-    RunTool("swaymsg", {"[title=\"frmDadosRuvo\"]", "kill"});
+    RunTool("swaymsg", {"[title=\"" + kFormTitle + "\"]", "kill"});
     QTest::qWait(200);
     openAfterKill = form.isVisible() && form.ModalResult() == mrNone;
     Wtype({"5", "-M", "alt", "-M", "shift", "-k", "F4", "-m", "shift", "-m", "alt"});
     WaitForResult(form);
   });
   AnsiString r("antes");
-  Call(Params(), r);
+  Call(UntitledParams(), r);
   EXPECT_TRUE(openAfterAltF4) << "Alt+F4";
   EXPECT_TRUE(openAfterKill) << "swaymsg kill";
   EXPECT_EQ(r, AnsiString()) << "Alt+Shift+F4 closes as Exit does";
@@ -179,7 +191,7 @@ TEST_F(WaylandDisplay, TheResetReadsTheCapsLockTheCompositorsKeysCarry) {
     form.Close();
   });
   AnsiString r;
-  Call(Params(), r);
+  Call(UntitledParams(), r);
   EXPECT_EQ(q, "Q") << "the reset showed upper case";
   Wtype({"-k", "a"});
   for (int i = 0; i < 100 && (GetKeyState(VK_CAPITAL) & 1) != 0; ++i) QTest::qWait(10);

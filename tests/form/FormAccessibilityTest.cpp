@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -82,18 +83,90 @@ TEST_F(FormAccessibility, PressOnEveryKeyDoesWhatATapDoes) {
   EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(FormAccessibility, TheEntryIsNamedByTheTitleAndHoldsTheTextAsItsValue) {
+TEST_F(FormAccessibility, TheEntryReadsAsAReadOnlyTextFieldNamedByTheTitle) {
   QAccessibleInterface* entry = Interface(form->lblClienteRuvo);
   ASSERT_NE(entry, nullptr);
-  EXPECT_EQ(entry->role(), QAccessible::StaticText);
+  EXPECT_EQ(entry->role(), QAccessible::EditableText);
+  EXPECT_TRUE(entry->state().readOnly);
+  EXPECT_FALSE(entry->state().editable);
   EXPECT_EQ(entry->text(QAccessible::Name), QString::fromUtf8("Identificação"));
-  EXPECT_EQ(entry->text(QAccessible::Value), "");
+  EXPECT_EQ(entry->text(QAccessible::Description), form->lblTexto->Caption().ToUnicode()) << "described by the prompt";
+  QAccessibleTextInterface* text = entry->textInterface();
+  QAccessibleValueInterface* value = entry->valueInterface();
+  ASSERT_NE(text, nullptr);
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(text->characterCount(), 0);
+  EXPECT_EQ(value->currentValue().toString(), "");
   Type("629");
-  EXPECT_EQ(entry->text(QAccessible::Value), "629");
+  Tap("sbtb");
+  EXPECT_EQ(text->characterCount(), 4);
+  EXPECT_EQ(text->text(0, -1), "629B") << "what was typed, letters included";
+  EXPECT_EQ(text->text(1, 3), "29");
+  EXPECT_EQ(text->cursorPosition(), 4) << "the caret stands after the last character";
+  EXPECT_EQ(value->currentValue().toString(), "629B");
+  EXPECT_EQ(entry->text(QAccessible::Value), "629B");
+  value->setCurrentValue(QString("1"));
+  EXPECT_EQ(Text(), "629B") << "read-only: setting the value changes nothing";
   Reset("Cliente fidelidade");
   EXPECT_EQ(entry->text(QAccessible::Name), "Cliente fidelidade") << "each reset names it afresh";
-  EXPECT_EQ(entry->text(QAccessible::Value), "");
+  EXPECT_EQ(text->characterCount(), 0);
   Reset("");
   EXPECT_EQ(entry->text(QAccessible::Name), form->lblTexto->Caption().ToUnicode()) << "no title: the prompt";
+}
+
+TEST_F(FormAccessibility, TheShownFormHasItsEntryFocusedAndTheTitleAsItsName) {
+  Reset("Cliente fidelidade");
+  QAccessibleInterface* entry = Interface(form->lblClienteRuvo);
+  bool focused = false;
+  RunModal([&] { focused = entry->state().focused; });
+  EXPECT_TRUE(entry->state().focusable);
+  EXPECT_TRUE(focused) << "the shown form's entry is focused";
+  EXPECT_EQ(QApplication::focusWidget(), nullptr) << "the keyboard focus stays with the form";
+  EXPECT_FALSE(entry->state().focused) << "a closed form holds no focus";
+  EXPECT_EQ(form->windowTitle(), "Cliente fidelidade");
+  EXPECT_EQ(Interface(form)->text(QAccessible::Name), "Cliente fidelidade");
+  Reset("");
+  EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Identificação do cliente")) << "no title: the default";
+  EXPECT_EQ(Interface(form)->text(QAccessible::Name), QString::fromUtf8("Identificação do cliente"));
+}
+
+TEST_F(FormAccessibility, DisabledKeysOfferNoActionAndToggleKeysFollowTheirState) {
+  for (TBlendedBitBtn* key : {Key("sbtVoltar"), Key("sbtAvancar"), Key("sbtFiltro"), Key("sbt_")}) {
+    EXPECT_TRUE(Interface(key)->actionInterface()->actionNames().isEmpty()) << key->Name().bytes();
+    EXPECT_FALSE(Interface(key)->state().checkable);
+  }
+  EXPECT_EQ(Interface(Key("sbt7"))->actionInterface()->actionNames(),
+            QStringList{QAccessibleActionInterface::pressAction()});
+  QAccessibleInterface* shift = Interface(form->sbtShift);
+  QAccessibleInterface* caps = Interface(form->sbtCapsLock);
+  EXPECT_TRUE(shift->state().checkable);
+  EXPECT_TRUE(caps->state().checkable);
+  EXPECT_FALSE(Interface(Key("sbt7"))->state().checkable);
+  struct Step {
+    const char* key;
+    bool shift, capsLock;
+  };
+  // Shift, Shift, Caps Lock, Shift (lower case under Caps Lock), Caps Lock.
+  const Step steps[] = {{"sbtShift", true, false},
+                        {"sbtShift", false, false},
+                        {"sbtCapsLock", false, true},
+                        {"sbtShift", true, true},
+                        {"sbtCapsLock", false, false}};
+  for (const Step& step : steps) {
+    Tap(step.key);
+    EXPECT_EQ(shift->state().checked, step.shift) << step.key;
+    EXPECT_EQ(caps->state().checked, step.capsLock) << step.key;
+    EXPECT_EQ(form->sbtShift->Checked(), form->FShift);
+    EXPECT_EQ(form->sbtCapsLock->Checked(), form->FCapsLock);
+  }
+  // On screen: the key's pressed look (its DownColor) while on, its own fill while off.
+  auto fill = [](TBlendedBitBtn* key) { return key->grab().toImage().pixelColor(key->width() / 2, 3); };
+  const QColor off = fill(form->sbtShift);
+  EXPECT_EQ(off, ColorToQColor(form->sbtShift->Brush()->Color()));
+  Tap("sbtShift");
+  EXPECT_EQ(fill(form->sbtShift), ColorToQColor(form->sbtShift->DownColor())) << "Shift on shows pressed";
+  Reset();
+  EXPECT_FALSE(shift->state().checked) << "the reset turns Shift off";
+  EXPECT_EQ(fill(form->sbtShift), off) << "and it looks as before";
 }
 }  // namespace

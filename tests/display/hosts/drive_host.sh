@@ -5,12 +5,17 @@
 # identifier, its own PIN pad's result and the error one bad value gets.
 # Usage: drive_host.sh COMMAND [ARG]...   (run under run_under_xvfb.sh)
 set -u
+# The form's window carries the capture's title, which every example host
+# passes as "Identificação do cliente".
+form_title='^Identificação do cliente$'
 out=$(mktemp)
 err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
 "$@" >"$out" 2>"$err" &
 host=$!
 
+# Every wait ends well within the test's own time limit, so a failure is
+# reported with what the host printed.
 fail() {
   echo "FAIL: $*"
   echo "--- stdout"; cat "$out"; echo "--- stderr"; cat "$err"
@@ -18,32 +23,51 @@ fail() {
   exit 1
 }
 
-# The first window shown that xdotool's search ARGS find, other than the
-# window EXCLUDED, once it has the X server's focus.
-focused_window() {
-  local excluded=$1 id=
+# Sets `window` to the first window shown that xdotool's search ARGS find,
+# other than the window EXCLUDED, once it has the X server's focus.
+window=
+focus_window() {
+  local excluded=$1
   shift
-  for _ in $(seq 600); do
-    id=$(xdotool search --onlyvisible "$@" 2>/dev/null | grep -vx "$excluded" | head -1)
-    [ -n "$id" ] && break
+  window=
+  for _ in $(seq 250); do
+    kill -0 "$host" 2>/dev/null || fail "the host ended while waiting for a window $*"
+    window=$(xdotool search --onlyvisible "$@" 2>/dev/null | grep -vx "$excluded" | head -1)
+    [ -n "$window" ] && break
     sleep 0.1
   done
-  [ -n "$id" ] || fail "no window $*"
+  [ -n "$window" ] || fail "no window $*"
   for _ in $(seq 100); do
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && { echo "$id"; return; }
-    xdotool windowactivate "$id" 2>/dev/null
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && return
+    xdotool windowactivate "$window" 2>/dev/null
     sleep 0.05
   done
   fail "window $* never had the focus"
 }
 
-form=$(focused_window none --name "^frmDadosRuvo$")
-xdotool type --delay 15 12abc34501de35
+visible() { xdotool search --onlyvisible --name "$form_title" 2>/dev/null | grep -qx "$1"; }
+
+focus_window none --name "$form_title"
+form=$window
+echo "form shown: $form"
+# On a loaded machine a key may be lost before the form has the keyboard:
+# the form then rejects the entry in a dialog; close it, clear and type again.
+for attempt in 1 2 3; do
+  xdotool type --delay 15 12abc34501de35
+  xdotool key Return
+  # The next window: the PIN-pad question once the form is hidden, or the
+  # form's rejection over the form.
+  focus_window "$form" --classname pkg_mox04526
+  visible "$form" || break
+  echo "attempt $attempt: the form rejected what arrived of the keys"
+  xdotool key Return
+  focus_window none --name "$form_title"
+  xdotool key Delete
+done
+visible "$form" && fail "the form never took the identifier"
+echo "question shown: $window"
 xdotool key Return
-# The PIN-pad question: the module's dialog, of the application's class.
-focused_window "$form" --classname pkg_mox04526 >/dev/null
-xdotool key Return
-for _ in $(seq 600); do kill -0 "$host" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 250); do kill -0 "$host" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$host" 2>/dev/null && fail "the host did not end"
 wait "$host"
 status=$?

@@ -4,6 +4,9 @@
 # identifier and Enter into each form the host opens.
 # Usage: drive_soak.sh PROGRAM   (run under run_under_xvfb.sh)
 set -u
+# The form's window carries the capture's title, which every example host
+# passes as "Identificação do cliente".
+form_title='^Identificação do cliente$'
 program=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"; kill $answers 2>/dev/null' EXIT
@@ -29,7 +32,7 @@ echo go >&3
 for n in $(seq 50); do
   id=
   for _ in $(seq 300); do
-    id=$(xdotool search --onlyvisible --name '^frmDadosRuvo$' 2>/dev/null | head -1)
+    id=$(xdotool search --onlyvisible --name "$form_title" 2>/dev/null | head -1)
     [ -n "$id" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && break
     [ -n "$id" ] && xdotool windowactivate "$id" 2>/dev/null
     alive || fail "the host ended at form $n"
@@ -41,5 +44,5 @@ for n in $(seq 50); do
 done
 wait "$host"
 status=$?
-cat "$dir/out"
+grep -v "^form [0-9]*$" "$dir/out"
 [ "$status" -eq 0 ] && grep -qx ok "$dir/out" || fail "exit status $status"

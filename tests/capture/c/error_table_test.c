@@ -189,6 +189,10 @@ int main(int argc, char** argv) {
   /* The PIN-pad path needs the till's PIN pad: refused before the question. */
   pinpad_list(values);
   row("the PIN pad with no callbacks", values, COUNT, 64, MOX_E_HOST, "Exception", "AtivaProcesso");
+  values[8] = text("oito");
+  row("a value that does not convert comes before the missing PIN pad", values, COUNT, 64, MOX_E_CONVERSION,
+      "EVariantTypeCastError", "");
+  pinpad_list(values);
   memset(&host, 0, sizeof host);
   host.busy_on = busy_on;
   host.busy_off = busy_off;

@@ -120,15 +120,11 @@ class RTL_API Variant {
   static Variant Currency(int64_t scaledBy10000) noexcept;
   static Variant Date(double oleDate) noexcept;
   static Variant OleStr(const QString& text) { return Variant(text); }
-  // One factory per kind, for call sites where an overload would be ambiguous.
+  // The kinds that a literal would not pick: 7 is an int32_t, 1.5 a double.
   static Variant FromSmallint(int16_t value) noexcept { return Variant(value); }
-  static Variant FromInteger(int32_t value) noexcept { return Variant(value); }
   static Variant FromByte(uint8_t value) noexcept { return Variant(value); }
   static Variant FromInt64(int64_t value) noexcept { return Variant(value); }
   static Variant FromSingle(float value) noexcept { return Variant(value); }
-  static Variant FromDouble(double value) noexcept { return Variant(value); }
-  static Variant FromBoolean(bool value) noexcept { return Variant(value); }
-  static Variant FromString(const AnsiString& text) { return Variant(text); }
 
   TVarType VarType() const noexcept { return type_; }
   bool IsEmpty() const noexcept { return type_ == varEmpty; }

@@ -15,7 +15,6 @@ class VCL_API TStrings : public TPersistent {
   int Count() const { return static_cast<int>(items_.size()); }
   const AnsiString& operator[](int index) const;  // EStringListError out of range
   void Add(const AnsiString& s) { items_.push_back(s); }
-  void Clear() { items_.clear(); }
   const std::vector<AnsiString>& Items() const { return items_; }
 
  private:

@@ -57,8 +57,10 @@ CALLS = {
                                             "cpfcnpj": "isValidCpf(s) || isValidCnpj(s)"}),
     "brazilian-utils-v2": ("brazilian-utils", {"cnpj-lettered": "isValidCnpj(s, {version: 2})"}),
 }
-# Passes per process: python-stdnum takes about a second per pass.
-PASSES = {"python-stdnum": 1}
+# Passes per process: python-stdnum takes about a second per pass. Ours
+# take well under a millisecond each, so a stall of the shared machine can
+# spoil one of five; twenty-five make their median a steady figure.
+PASSES = {"python-stdnum": 1, "card": 25, "rule": 25, "ceiling": 25}
 DEFAULT_PASSES = 5
 
 # (peer, class) -> how the peer's rule differs there; it holds for every

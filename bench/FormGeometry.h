@@ -1,6 +1,6 @@
 #pragma once
 
-// The capture form's controls as plain data (kind, bounds, caption, font),
+// The capture form's controls as plain data (kind, name, bounds, caption, font),
 // generated at build time from the form source by form_geometry_gen.
 namespace bench {
 
@@ -8,6 +8,7 @@ enum class Kind { Shape, Label, Button };
 
 struct ControlSpec {
   Kind kind;
+  const char* name;
   int left, top, width, height;
   const char* caption;
   const char* fontName;

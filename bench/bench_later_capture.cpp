@@ -1,9 +1,12 @@
 // Later captures, with the form already built: the reset and show a capture
-// begins with, and one keystroke from a QKeyEvent to the entry line.
+// begins with, and one keystroke from a QKeyEvent to the entry line, beside
+// the same keystroke in a plain-Qt window of the form's 57 widgets.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QWindow>
 
 #include <chrono>
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include "ExposeProbe.h"
+#include "PlainQtForm.h"
 #include "form/TfrmDadosRuvo.h"
 #include "vcl/Keyboard.h"
 
@@ -114,6 +118,57 @@ void BM_KeystrokeToPaintedEntryLine(benchmark::State& state) {
 }
 BENCHMARK(BM_KeystrokeToEntryLine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeToPaintedEntryLine)->Unit(benchmark::kMicrosecond);
+
+// The plain-Qt side: the form's 57 widgets as a QFrame, QLabels and
+// QPushButtons, and a key handler that does what the form's does for a digit
+// or Delete: append the digit to the entry label, or empty it.
+class PlainQtEntry : public QObject {
+ public:
+  explicit PlainQtEntry(QLabel* entry) : entry_(entry) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9 && entry_->text().size() < 16)
+      entry_->setText(entry_->text() + QChar(u'0' + (key - Qt::Key_0)));
+    else if (key == Qt::Key_Delete)
+      entry_->clear();
+    return true;
+  }
+
+ private:
+  QLabel* entry_;
+};
+
+void BM_PlainQtKeystrokeToPaintedEntryLine(benchmark::State& state) {
+  QDialog dialog;
+  QLabel* entry = bench::AddPlainQtControls(dialog);
+  PlainQtEntry keys(entry);
+  dialog.installEventFilter(&keys);
+  bool exposed = false;
+  {
+    ExposeProbe probe([&](QWindow* window) { exposed = exposed || window == dialog.windowHandle(); });
+    dialog.show();
+    while (!exposed) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  static const QString digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  for (auto _ : state) {
+    for (int i = 0; i < 16; ++i) {
+      Keystroke(&dialog, Qt::Key(Qt::Key_0 + i % 10), digits[i % 10]);
+      QCoreApplication::processEvents();
+    }
+    if (entry->text().size() != 16) {
+      state.SkipWithError("the digits did not reach the entry label");
+      break;
+    }
+    Keystroke(&dialog, Qt::Key_Delete, QString());
+    QCoreApplication::processEvents();
+  }
+  dialog.hide();
+  QCoreApplication::processEvents();
+  state.counters["per_keystroke"] =
+      benchmark::Counter(17.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PlainQtKeystrokeToPaintedEntryLine)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {

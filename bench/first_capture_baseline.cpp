@@ -7,10 +7,6 @@
 // --warm-fonts first draws text in the form's fonts, as a running till has.
 #include <QApplication>
 #include <QDialog>
-#include <QFont>
-#include <QFrame>
-#include <QLabel>
-#include <QPushButton>
 #include <QTimer>
 
 #include <chrono>
@@ -19,14 +15,9 @@
 
 #include "ExposeProbe.h"
 #include "FontWarmup.h"
-#include "FormGeometry.h"
+#include "PlainQtForm.h"
 
 namespace {
-using bench::ControlSpec;
-using bench::Kind;
-using bench::kControls;
-using bench::kFormHeight;
-using bench::kFormWidth;
 using Clock = std::chrono::steady_clock;
 }  // namespace
 
@@ -44,31 +35,9 @@ int main(int argc, char** argv) {
   });
 
   const auto start = Clock::now();
-  QDialog dialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+  QDialog dialog;
   shown = &dialog;
-  dialog.setFixedSize(kFormWidth, kFormHeight);
-  dialog.setStyleSheet(QString());
-  QPalette palette = dialog.palette();
-  palette.setColor(QPalette::Window, Qt::black);
-  dialog.setPalette(palette);
-  dialog.setAutoFillBackground(true);
-  for (const ControlSpec& c : kControls) {
-    QWidget* w = nullptr;
-    switch (c.kind) {
-      case Kind::Shape: {
-        auto* frame = new QFrame(&dialog);
-        frame->setFrameShape(QFrame::Box);
-        frame->setLineWidth(2);
-        w = frame;
-        break;
-      }
-      case Kind::Label: w = new QLabel(QString::fromUtf8(c.caption), &dialog); break;
-      case Kind::Button: w = new QPushButton(QString::fromUtf8(c.caption), &dialog); break;
-    }
-    w->setFont(bench::PlainQtFont(c.fontName, c.fontPixels, c.bold));
-    w->setFocusPolicy(Qt::NoFocus);
-    w->setGeometry(c.left, c.top, c.width, c.height);
-  }
+  bench::AddPlainQtControls(dialog);
   dialog.exec();
   if (painted == Clock::time_point{}) {
     std::fprintf(stderr, "first_capture_baseline: the dialog was never exposed\n");

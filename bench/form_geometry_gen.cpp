@@ -1,4 +1,4 @@
-// Writes the capture form's controls as a C++ table (kind, bounds, caption,
+// Writes the capture form's controls as a C++ table (kind, name, bounds, caption,
 // font name, size and weight) for the plain-Qt baseline, so the baseline shows the same layout as
 // the form without restating a coordinate by hand.
 #include <cstdio>
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
       bool bold = false;
       if (const auto* v = Find(child, "Font.Style"))
         for (const auto& e : v->set) bold = bold || e == "fsBold";
-      out << "    {" << kind << ", " << Int(child, "Left") << ", " << Int(child, "Top") << ", " << Int(child, "Width")
+      out << "    {" << kind << ", " << Literal(child.name) << ", " << Int(child, "Left") << ", " << Int(child, "Top") << ", " << Int(child, "Width")
           << ", " << Int(child, "Height") << ", " << Literal(caption) << ", " << Literal(fontName) << ", "
           << -Int(child, "Font.Height", -11) << ", " << (bold ? "true" : "false") << "},\n";
     }

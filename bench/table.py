@@ -12,12 +12,12 @@ import sys
 CPF_PEERS = ("cpf-cnpj-validator", "brazilian-utils")
 
 
-def medians(path):
+def medians(path, aggregate="median"):
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
     out = {}
     for b in data["benchmarks"]:
-        if b.get("aggregate_name") == "median":
+        if b.get("aggregate_name") == aggregate:
             out[b["run_name"].replace("/manual_time", "")] = b
     return out
 
@@ -27,9 +27,13 @@ def main():
     fig = {}
     with open(figures_path, encoding="ascii") as f:
         for line in f:
-            name, value = line.strip().split("|")
-            fig[name] = float(value)
+            name, value = line.rstrip("\n").split("|", 1)
+            try:
+                fig[name] = float(value)
+            except ValueError:
+                fig[name] = value  # a text, such as the call a peer was timed through
     later = medians(later_path)
+    later_cv = medians(later_path, "cv")
     checks = medians(checks_path)
     rows = []
 
@@ -41,19 +45,36 @@ def main():
         assert later[name]["time_unit"] == "us"
         return later[name]["real_time"]
 
+    def cv(name):
+        """The spread of the repetitions, as a fraction of their mean."""
+        return later_cv[name]["real_time"]
+
     def mps(value):
         return f"{value / 1e6:.1f} M/s"
 
-    row("First capture: dlopen to form exposed and painted, against 57 plain Qt widgets created and shown "
-        "(medians; ratio: median of per-pair ratios)", "<= 1.10x", f"{fig['first_capture_ms']:.1f} ms",
-        f"{fig['first_capture_baseline_ms']:.1f} ms", f"{fig['first_capture_ratio']:.2f}x", "first_capture")
+    row("First capture, fonts warm (text drawn in the form's fonts before the clock, as a running till has): "
+        "dlopen to form exposed and painted, against 57 plain Qt widgets created and shown "
+        "(medians; ratio: median of per-pair ratios)", "<= 1.10x", f"{fig['first_capture_warm_ms']:.1f} ms",
+        f"{fig['first_capture_warm_baseline_ms']:.1f} ms", f"{fig['first_capture_warm_ratio']:.2f}x", "first_capture")
+    row("  the same, fonts cold (loaded inside the measured interval on both sides)", "",
+        f"{fig['first_capture_ms']:.1f} ms", f"{fig['first_capture_baseline_ms']:.1f} ms",
+        f"{fig['first_capture_ratio']:.2f}x", "first_capture")
     row("Later capture: reset + show to exposed and painted (median)", "< 1000 us", f"{us('BM_ResetAndShow'):.0f} us",
         "", "", "later")
     row("  of which the reset (InicializaForm) alone", "", f"{us('BM_ResetOnly'):.1f} us", "", "", "later")
     row("Keystroke: QKeyEvent to updated entry line (median)", "< 50 us",
         f"{later['BM_KeystrokeToEntryLine']['per_keystroke'] * 1e6:.2f} us", "", "", "later")
-    row("Keystroke: QKeyEvent to entry line repainted (median)", "",
-        f"{later['BM_KeystrokeToPaintedEntryLine']['per_keystroke'] * 1e6:.1f} us", "", "", "later")
+    form_key = later["BM_KeystrokeToPaintedEntryLine"]["per_keystroke"] * 1e6
+    plain_key = later["BM_PlainQtKeystrokeToPaintedEntryLine"]["per_keystroke"] * 1e6
+    # Two medians of n repetitions, each spread by its cv: a ratio further
+    # from 1 than about twice their combined standard error is a difference.
+    reps = later["BM_KeystrokeToPaintedEntryLine"]["repetitions"]
+    resolves = 2 * (cv("BM_KeystrokeToPaintedEntryLine") ** 2 + cv("BM_PlainQtKeystrokeToPaintedEntryLine") ** 2) ** 0.5
+    resolves /= reps ** 0.5
+    row("Keystroke in process: QKeyEvent to entry line repainted, against a plain-Qt window of the same 57 widgets "
+        f"whose key handler appends the digit (medians of {reps} repetitions in random order; "
+        f"the figure tells apart ratios beyond 1 +/- {resolves:.2f})", "", f"{form_key:.1f} us",
+        f"{plain_key:.1f} us", f"{form_key / plain_key:.2f}x", "later")
     if "keystroke_pixels_ratio" in fig:
         row("Keystroke to pixels on Xvfb: XTest key to XDamage report, against a plain Qt window with one label "
             "(medians; one frame is 16 667 us)", "<= 1.2x", f"{fig['keystroke_pixels_form_us']:.0f} us",
@@ -63,7 +84,7 @@ def main():
         row("Keystroke to pixels on Xvfb", "<= 1.2x", "not measured", "", "", "keystroke_pixels")
 
     def against(kind, peers):
-        best = max(peers, key=lambda p: fig[f"{kind}_{p}_best"])
+        best = max((p for p in peers if f"{kind}_{p}_best" in fig), key=lambda p: fig[f"{kind}_{p}_best"])
         return best, fig[f"{kind}_{best}_best"], fig[f"{kind}_{best}_ratio"]
 
     checks_rows = (
@@ -74,13 +95,14 @@ def main():
          ">= 30x"),
         ("cpfcnpj", "The same rule, 100 000 shuffled CPF and CNPJ texts, against the fastest peer's cpf || cnpj",
          CPF_PEERS, ""),
-        ("cnpj-lettered", "The same rule, 100 000 shuffled CNPJs with letters, against the one peer that knows them",
-         ("cpf-cnpj-validator",), ""),
+        ("cnpj-lettered", "The same rule, 100 000 shuffled CNPJs with letters, against the fastest peer's CNPJ check "
+                          "that knows them", CPF_PEERS, ""),
     )
     for kind, label, peers, goal in checks_rows:
         best, rate, ratio = against(kind, peers)
         ours = "card" if kind == "card" else "rule"
-        row(f"{label} (ours: median pass; {best}: best pass)", goal, mps(fig[f"{kind}_{ours}_median"]),
+        row(f"{label} (ours: median pass; {best}, `{fig[f'{kind}_{best}_call']}`: best pass)", goal,
+            mps(fig[f"{kind}_{ours}_median"]),
             f"{mps(rate)} ({best})", f"{ratio:.1f}x", "compare")
         if f"{kind}_ceiling_median" in fig:
             row("  ceiling: the same rule with no host calls", "", mps(fig[f"{kind}_ceiling_median"]),
@@ -106,14 +128,16 @@ def main():
     print("| Figure | Goal | Ours | Baseline or best peer | Ratio | Load |")
     print("|---|---|---:|---:|---:|---:|")
     for name, *cells in rows:
-        print(f"| {name.replace('  ', '&nbsp;&nbsp;')} | " + " | ".join(cells) + " |")
+        name = name.replace("|", "\\|").replace("  ", "&nbsp;&nbsp;")
+        print(f"| {name} | " + " | ".join(cells) + " |")
 
     # The README's short summary, from the same figures.
     card = against("card", ("fast-luhn",))
     cpf = against("cpf", CPF_PEERS)
     cnpj = against("cnpj", CPF_PEERS)
     print()
-    print(f"Summary: first capture {fig['first_capture_ratio']:.2f}x plain Qt ({fig['first_capture_ms']:.1f} ms); "
+    print(f"Summary: first capture {fig['first_capture_warm_ratio']:.2f}x plain Qt with fonts warm "
+          f"({fig['first_capture_warm_ms']:.1f} ms), {fig['first_capture_ratio']:.2f}x cold; "
           f"later capture {us('BM_ResetAndShow'):.0f} us; ", end="")
     if "keystroke_pixels_ratio" in fig:
         print(f"keystroke to pixels {fig['keystroke_pixels_form_us'] / 1000:.2f} ms, "

@@ -2,10 +2,46 @@
 
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "validation/DigitWords.h"
 
 namespace validation {
 
+// Every part of the rule is worked out and the verdicts joined with &
+// rather than tried in turn: shuffled texts make each early exit a branch
+// the processor mispredicts, which costs more than the sum it would save.
+
+#if defined(__SSE2__)
+// The sixteen characters in one SSE register, every part of the rule worked
+// out on all sixteen at once (about twenty instructions, no branch on the
+// text). The Luhn sum here includes the check digit, at weight 1: the last
+// digit is the check digit of the first fifteen exactly when the sum of
+// all sixteen ends in 0.
+bool IsRuvoCardNumber(std::string_view text) noexcept {
+  if (text.size() != 16) return false;
+  const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data()));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i d = _mm_sub_epi8(chars, _mm_set1_epi8('0'));
+  // A byte is a digit when its value less '0' is at most 9, read unsigned.
+  const bool digits = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(d, _mm_set1_epi8(9)), zero)) == 0xFFFF;
+  const __m128i prefix = _mm_setr_epi8('6', '2', '9', '8', '9', '7', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  const bool ruvo = (_mm_movemask_epi8(_mm_cmpeq_epi8(chars, prefix)) & 0x3F) == 0x3F;
+  // Bytes 0, 2, ..., 14 weigh 2, a product above 9 counting as the sum of
+  // its digits (2d - 9 for d of 5 or more); the others weigh 1.
+  const __m128i doubled = _mm_set1_epi16(0x00FF);
+  const __m128i again = _mm_and_si128(d, doubled);
+  const __m128i nines = _mm_and_si128(_mm_cmpgt_epi8(d, _mm_set1_epi8(4)), _mm_set1_epi16(9));
+  const __m128i weighted = _mm_sub_epi8(_mm_add_epi8(d, again), nines);
+  // Sums of each half's eight bytes, in bits 0-15 and 64-79. For a text
+  // that is not all digits the sum is meaningless and unused.
+  const __m128i halves = _mm_sad_epu8(weighted, zero);
+  const unsigned sum = static_cast<unsigned>(_mm_cvtsi128_si32(halves) + _mm_extract_epi16(halves, 4));
+  return digits & ruvo & (sum % 10 == 0);
+}
+#else
 namespace {
 using words::kOnes;
 
@@ -39,14 +75,10 @@ bool IsRuvoCardNumber(std::string_view text) noexcept {
   const unsigned sum = WeightedSum(d0, kEven) + WeightedSum(d1, 0x000000FF00FF00FFULL);
   const unsigned r = sum % 10;
   const unsigned expected = r == 0 ? 0 : 10 - r;
-  // Every part is worked out and the verdicts joined with & rather than
-  // tried in turn: shuffled texts make each early exit a branch the
-  // processor mispredicts, which costs more than the sum it would save.
-  // The answer is the same; for a text that is not all digits the sum is
-  // meaningless and unused.
   return words::AllDigits(w0) & words::AllDigits(w1) & ((w0 & kPrefixMask) == kPrefix) &
          (static_cast<unsigned>(text[15] - '0') == expected);
 }
+#endif
 
 Rejection CheckRuvoCard(std::string_view text) noexcept {
   return IsRuvoCardNumber(text) ? Rejection::None : Rejection::InvalidCard;

@@ -6,7 +6,7 @@ usage: compare.py BUILD_DIR WORK_DIR PEERS_DIR [ROUNDS]
 
 Every round runs, for each kind of input, our checker and then each peer, in
 a fresh process each; a process makes several passes over the texts in
-memory. "ceiling" is the CPF/CNPJ rule with no host calls. Drift on the machine and a peer's run-to-run swings (a JIT's
+memory, each text a string of its own. "ceiling" is the CPF/CNPJ rule with no host calls. Drift on the machine and a peer's run-to-run swings (a JIT's
 good and bad starts) thus touch every checker alike. Our ratio to a peer is
 our median pass against the peer's best pass: the peer at its best.
 
@@ -25,24 +25,44 @@ CARD_PREFIX = "629897"
 PYTHON = os.environ.get("PYTHON", "/usr/bin/python3")
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# kind -> (title, our checkers, peers)
+# kind -> (title, our checkers, peers' calls). A peer may offer several
+# public calls for a kind; each runs, and the peer's figure is its fastest
+# call whose verdicts differ from ours only where its rule is known to.
 KINDS = {
     "card": ("card number (16 digits, prefix 629897, Luhn)", ["card"], ["python-stdnum", "fast-luhn"]),
     "cpf": ("CPF list, the module's CPF/CNPJ rule against each peer's CPF check", ["rule", "ceiling"],
-            ["python-stdnum", "cpf-cnpj-validator", "brazilian-utils"]),
+            ["python-stdnum", "cpf-cnpj-validator", "cpf-cnpj-validator-strict", "brazilian-utils"]),
     "cnpj": ("CNPJ list, the module's CPF/CNPJ rule against each peer's CNPJ check", ["rule", "ceiling"],
-             ["python-stdnum", "cpf-cnpj-validator", "brazilian-utils"]),
+             ["python-stdnum", "cpf-cnpj-validator", "cpf-cnpj-validator-strict", "brazilian-utils"]),
     "cpfcnpj": ("CPF and CNPJ mixed, against each peer's cpf || cnpj", ["rule", "ceiling"],
-                ["python-stdnum", "cpf-cnpj-validator", "brazilian-utils"]),
-    # Of the peers, only cpf-cnpj-validator knows CNPJs with letters.
-    "cnpj-lettered": ("CNPJs with letters, the module's CPF/CNPJ rule against cpf-cnpj-validator's CNPJ check",
-                      ["rule", "ceiling"], ["cpf-cnpj-validator"]),
+                ["python-stdnum", "cpf-cnpj-validator", "cpf-cnpj-validator-strict", "brazilian-utils"]),
+    # python-stdnum 1.18 has no CNPJ with letters; brazilian-utils knows them
+    # only in its version-2 mode.
+    "cnpj-lettered": ("CNPJs with letters, the module's CPF/CNPJ rule against each peer's CNPJ check",
+                      ["rule", "ceiling"], ["cpf-cnpj-validator", "cpf-cnpj-validator-strict", "brazilian-utils-v2"]),
+}
+# Each call: the peer it belongs to, and the call as a caller writes it.
+CALLS = {
+    "python-stdnum": ("python-stdnum", {"card": "luhn.is_valid(s)", "cpf": "br.cpf.is_valid(s)",
+                                        "cnpj": "br.cnpj.is_valid(s)",
+                                        "cpfcnpj": "cpf.is_valid(s) or cnpj.is_valid(s)"}),
+    "fast-luhn": ("fast-luhn", {"card": "luhn(s)"}),
+    "cpf-cnpj-validator": ("cpf-cnpj-validator", {"cpf": "cpf.isValid(s)", "cnpj": "cnpj.isValid(s)",
+                                                  "cpfcnpj": "cpf.isValid(s) || cnpj.isValid(s)",
+                                                  "cnpj-lettered": "cnpj.isValid(s)"}),
+    "cpf-cnpj-validator-strict": ("cpf-cnpj-validator", {
+        "cpf": "cpf.isValid(s, true)", "cnpj": "cnpj.isValid(s, true)",
+        "cpfcnpj": "cpf.isValid(s, true) || cnpj.isValid(s, true)", "cnpj-lettered": "cnpj.isValid(s, true)"}),
+    "brazilian-utils": ("brazilian-utils", {"cpf": "isValidCpf(s)", "cnpj": "isValidCnpj(s)",
+                                            "cpfcnpj": "isValidCpf(s) || isValidCnpj(s)"}),
+    "brazilian-utils-v2": ("brazilian-utils", {"cnpj-lettered": "isValidCnpj(s, {version: 2})"}),
 }
 # Passes per process: python-stdnum takes about a second per pass.
 PASSES = {"python-stdnum": 1}
 DEFAULT_PASSES = 5
 
-# (peer, class) -> how the peer's rule differs there.
+# (peer, class) -> how the peer's rule differs there; it holds for every
+# call of that peer.
 KNOWN_DIFFERENCES = {
     ("python-stdnum", "other prefix, Luhn holds"): "Luhn only: no issuer prefix",
     ("python-stdnum", "other length, Luhn holds"): "Luhn only: any length",
@@ -50,9 +70,10 @@ KNOWN_DIFFERENCES = {
     ("fast-luhn", "other length, Luhn holds"): "Luhn only: any length",
     ("python-stdnum", "one repeated digit"): "accepts 11111111111 and the like, whose check digits hold (all zeros refused)",
     ("python-stdnum", "punctuated"): "strips . - / and blanks before checking",
-    ("cpf-cnpj-validator", "punctuated"): "strips every non-digit before checking",
+    ("cpf-cnpj-validator", "punctuated"): "strips the mask (strict) or every other character before checking",
     ("brazilian-utils", "punctuated"): "strips every non-digit before checking",
-    ("cpf-cnpj-validator", "lower-case letters"): "takes lower-case letters for upper-case ones",
+    ("cpf-cnpj-validator", "lower-case letters"): "takes lower-case letters for upper-case ones (not strict)",
+    ("brazilian-utils", "lower-case letters"): "takes lower-case letters for upper-case ones (version 2)",
 }
 
 
@@ -132,15 +153,15 @@ def main():
         classes = [classify(s, v) for s, v in zip(texts, mine)]
         print(f"\n{title}: {n} inputs, {sum(mine)} valid by our rule")
         print("  inputs by class: " + ", ".join(f"{c} {k}" for c, k in sorted(Counter(classes).items())))
-        print(f"  {'checker':<22}{'passes':>7}{'median M/s':>12}{'best M/s':>10}{'ours is':>9}")
+        print(f"  {'checker':<27}{'passes':>7}{'median M/s':>12}{'best M/s':>10}{'ours is':>9}  call")
         for c in ours + peers:
             med, best = rate[c]
             ratio = "" if c in ours else f"{rate[ours[0]][0] / best:>8.1f}x"
-            print(f"  {c:<22}{len(passes[(kind, c)]):>7}{med / 1e6:>12.2f}{best / 1e6:>10.2f}{ratio}")
-            figure(f"{kind}_{c}_median", f"{med:.0f}")
-            figure(f"{kind}_{c}_best", f"{best:.0f}")
-            if c not in ours:
-                figure(f"{kind}_{c}_ratio", f"{rate[ours[0]][0] / best:.2f}")
+            call = f"  {CALLS[c][1][kind]}" if c in CALLS else ""
+            print(f"  {c:<27}{len(passes[(kind, c)]):>7}{med / 1e6:>12.2f}{best / 1e6:>10.2f}{ratio:>9}{call}")
+            if c in ours:
+                figure(f"{kind}_{c}_median", f"{med:.0f}")
+        agreeing = set()
         for c in ours[1:] + peers:
             theirs = verdicts[c]
             if len(theirs) != n:
@@ -150,12 +171,29 @@ def main():
             differ = Counter(cls for cls, a, b in zip(classes, mine, theirs) if a != b)
             if not differ:
                 print(f"  {c}: agrees with ours on all {n} inputs")
+                agreeing.add(c)
                 continue
             print(f"  {c}: agrees on {n - sum(differ.values())} inputs; differs on:")
+            explained = True
             for cls, k in sorted(differ.items()):
-                reason = None if c in ours else KNOWN_DIFFERENCES.get((c, cls))
+                reason = None if c in ours else KNOWN_DIFFERENCES.get((CALLS[c][0], cls))
                 print(f"    {cls}: {k} ({reason if reason else 'UNEXPECTED: no known rule difference explains this'})")
-                failed = failed or reason is None
+                explained = explained and reason is not None
+            failed = failed or not explained
+            if explained:
+                agreeing.add(c)
+        # Per peer, its fastest call (best pass) among those that agree.
+        for peer in dict.fromkeys(CALLS[c][0] for c in peers):
+            calls = [c for c in peers if CALLS[c][0] == peer and c in agreeing]
+            if not calls:
+                continue
+            fastest = max(calls, key=lambda c: rate[c][1])
+            best = rate[fastest][1]
+            print(f"  {peer} at its fastest: {CALLS[fastest][1][kind]}, {best / 1e6:.2f} M/s, ours is "
+                  f"{rate[ours[0]][0] / best:.1f}x")
+            figure(f"{kind}_{peer}_best", f"{best:.0f}")
+            figure(f"{kind}_{peer}_ratio", f"{rate[ours[0]][0] / best:.2f}")
+            figure(f"{kind}_{peer}_call", CALLS[fastest][1][kind])
     return 1 if failed else 0
 
 

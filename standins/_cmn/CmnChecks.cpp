@@ -6,23 +6,19 @@
 #include "standins/CheckDigits.h"
 
 namespace {
-THostCheck& CpfCheck() {
-  static THostCheck check;
-  return check;
-}
-
-THostCheck& CnpjCheck() {
-  static THostCheck check;
-  return check;
-}
+// At namespace scope rather than inside a function: the checks run once per
+// confirmation and once per input in the benchmarks, and a function's static
+// costs a guard test and a call each time.
+THostCheck cpfCheck;
+THostCheck cnpjCheck;
 }  // namespace
 
 void SetCPFOkCheck(THostCheck check) {
-  CpfCheck() = std::move(check);
+  cpfCheck = std::move(check);
 }
 
 void SetCGCOkCheck(THostCheck check) {
-  CnpjCheck() = std::move(check);
+  cnpjCheck = std::move(check);
 }
 
 bool EmptyString(const AnsiString& Text) {
@@ -31,11 +27,11 @@ bool EmptyString(const AnsiString& Text) {
 
 bool CPFOk(const AnsiString& Text) {
   // A copy, so a check that replaces itself keeps running intact.
-  if (THostCheck check = CpfCheck()) return check(Text);
+  if (cpfCheck) return THostCheck(cpfCheck)(Text);
   return standins::IsCpfByCheckDigits(Text.bytes());
 }
 
 bool CGCOk(const AnsiString& Text) {
-  if (THostCheck check = CnpjCheck()) return check(Text);
+  if (cnpjCheck) return THostCheck(cnpjCheck)(Text);
   return standins::IsCnpjByCheckDigits(Text.bytes());
 }

@@ -1,6 +1,11 @@
 #include "standins/CheckDigits.h"
 
 #include <cstddef>
+#include <cstdint>
+
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 #include "validation/DigitWords.h"
 
@@ -29,6 +34,70 @@ constexpr unsigned CheckDigit(unsigned sum) {
 }
 }  // namespace
 
+#if defined(__SSE2__) && defined(__x86_64__)
+namespace {
+// The first `Length` characters of `text` (9 to 16) in one SSE register,
+// the rest zero: two word loads, the second overlapping the first and
+// shifted down, so no byte past the text is read.
+template <std::size_t Length>
+__m128i Load(std::string_view text) {
+  static_assert(Length > 8 && Length <= 16);
+  const std::uint64_t low = words::Load8(text, 0);
+  const std::uint64_t high = words::Load8(text, Length - 8) >> (8 * (16 - Length));
+  return _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<long long>(low)),
+                            _mm_cvtsi64_si128(static_cast<long long>(high)));
+}
+
+// The bytes of `chars` that lie in lo..hi, as one bit each.
+int InRange(__m128i chars, char lo, char hi) {
+  const __m128i above = _mm_subs_epu8(_mm_sub_epi8(chars, _mm_set1_epi8(lo)), _mm_set1_epi8(static_cast<char>(hi - lo)));
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(above, _mm_setzero_si128()));
+}
+
+// Both weighted sums at once: `values` widened to 16 bits and multiplied by
+// each check digit's weights (bytes 0-7 by the first register of a pair,
+// 8-15 by the second). Returns the first sum in bits 0-31, the second in 32-63.
+struct Sums {
+  unsigned first, second;
+};
+Sums WeightedSums(__m128i values, __m128i firstLow, __m128i firstHigh, __m128i secondLow, __m128i secondHigh) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i low = _mm_unpacklo_epi8(values, zero), high = _mm_unpackhi_epi8(values, zero);
+  const __m128i first = _mm_add_epi32(_mm_madd_epi16(low, firstLow), _mm_madd_epi16(high, firstHigh));
+  const __m128i second = _mm_add_epi32(_mm_madd_epi16(low, secondLow), _mm_madd_epi16(high, secondHigh));
+  // first0+first2, second0+second2, first1+first3, second1+second3; then the two halves added.
+  const __m128i pairs = _mm_add_epi32(_mm_unpacklo_epi32(first, second), _mm_unpackhi_epi32(first, second));
+  const __m128i sums = _mm_add_epi32(pairs, _mm_unpackhi_epi64(pairs, pairs));
+  return {static_cast<unsigned>(_mm_cvtsi128_si32(sums)),
+          static_cast<unsigned>(_mm_cvtsi128_si32(_mm_shuffle_epi32(sums, 1)))};
+}
+}  // namespace
+
+// The characters' values are worked out and summed in SSE registers, both
+// sums at once; for a character the rule refuses they are meaningless and
+// unused.
+bool IsCpfByCheckDigits(std::string_view text) noexcept {
+  if (text.size() != 11) return false;
+  const __m128i chars = Load<11>(text);
+  const bool digits = (InRange(chars, '0', '9') & 0x7FF) == 0x7FF;
+  const __m128i v = _mm_sub_epi8(chars, _mm_set1_epi8('0'));
+  const Sums sums = WeightedSums(v, _mm_setr_epi16(10, 9, 8, 7, 6, 5, 4, 3), _mm_setr_epi16(2, 0, 0, 0, 0, 0, 0, 0),
+                                 _mm_setr_epi16(11, 10, 9, 8, 7, 6, 5, 4), _mm_setr_epi16(3, 2, 0, 0, 0, 0, 0, 0));
+  return digits & (CheckDigit(sums.first) == Value(text[9])) & (CheckDigit(sums.second) == Value(text[10]));
+}
+
+bool IsCnpjByCheckDigits(std::string_view text) noexcept {
+  if (text.size() != 14) return false;
+  const __m128i chars = Load<14>(text);
+  // Twelve digits or capitals, then two digits.
+  const int digits = InRange(chars, '0', '9');
+  const bool allowed = (((digits | InRange(chars, 'A', 'Z')) & 0xFFF) == 0xFFF) & ((digits & 0x3000) == 0x3000);
+  const __m128i v = _mm_sub_epi8(chars, _mm_set1_epi8('0'));
+  const Sums sums = WeightedSums(v, _mm_setr_epi16(5, 4, 3, 2, 9, 8, 7, 6), _mm_setr_epi16(5, 4, 3, 2, 0, 0, 0, 0),
+                                 _mm_setr_epi16(6, 5, 4, 3, 2, 9, 8, 7), _mm_setr_epi16(6, 5, 4, 3, 2, 0, 0, 0));
+  return allowed & (CheckDigit(sums.first) == Value(text[12])) & (CheckDigit(sums.second) == Value(text[13]));
+}
+#else
 bool IsCpfByCheckDigits(std::string_view text) noexcept {
   if (text.size() != 11) return false;
   const bool digits = words::AllDigits(words::Load8(text, 0)) & words::AllDigits(words::Load8(text, 3));
@@ -57,5 +126,7 @@ bool IsCnpjByCheckDigits(std::string_view text) noexcept {
                           6 * v[8] + 5 * v[9] + 4 * v[10] + 3 * v[11] + 2 * v[12];
   return allowed & (CheckDigit(first) == v[12]) & (CheckDigit(second) == v[13]);
 }
+
+#endif
 
 }  // namespace standins

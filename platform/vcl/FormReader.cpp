@@ -1,7 +1,9 @@
 #include "FormReader_p.h"
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QMetaEnum>
@@ -139,9 +141,10 @@ class Reader {
     std::string_view rest = p.name;
     for (size_t dot; (dot = rest.find('.')) != std::string_view::npos;) {
       const std::string part(rest.substr(0, dot));
-      const int index = target->metaObject()->indexOfProperty(part.c_str());
-      if (index < 0) Fail(where, "propriedade " + part + " inexistente em " + target->metaObject()->className());
-      QObject* sub = target->metaObject()->property(index).read(target).value<QObject*>();
+      const QMetaProperty& subProperty = Property(target->metaObject(), part);
+      if (!subProperty.isValid())
+        Fail(where, "propriedade " + part + " inexistente em " + target->metaObject()->className());
+      QObject* sub = subProperty.read(target).value<QObject*>();
       if (!sub) Fail(where, "propriedade " + part + " não é um objeto");
       target = sub;
       rest.remove_prefix(dot + 1);
@@ -149,9 +152,8 @@ class Reader {
     const std::string last(rest);
     if (auto* persistent = qobject_cast<TPersistent*>(target); persistent && persistent->ReadProperty(last, p.value))
       return;
-    const int index = target->metaObject()->indexOfProperty(last.c_str());
-    if (index < 0) Fail(where, "propriedade " + last + " inexistente em " + target->metaObject()->className());
-    QMetaProperty prop = target->metaObject()->property(index);
+    const QMetaProperty& prop = Property(target->metaObject(), last);
+    if (!prop.isValid()) Fail(where, "propriedade " + last + " inexistente em " + target->metaObject()->className());
     if (!prop.isWritable()) Fail(where, "propriedade somente leitura");
     if (!prop.write(target, Convert(where, prop, p.value))) Fail(where, "valor não aceito");
   }
@@ -204,7 +206,20 @@ class Reader {
     Fail(where, std::string("tipo de propriedade não suportado: ") + type.name());
   }
 
+  // A class's property by name, looked up once per read: a form's many
+  // controls of one class name the same properties, and each lookup walks
+  // the class's properties and resolves the property's type.
+  const QMetaProperty& Property(const QMetaObject* mo, const std::string& name) {
+    auto [it, added] = properties_.try_emplace({mo, name});
+    if (added) {
+      const int index = mo->indexOfProperty(name.c_str());
+      if (index >= 0) it->second = mo->property(index);
+    }
+    return it->second;
+  }
+
   TForm* root_;
+  std::map<std::pair<const QMetaObject*, std::string>, QMetaProperty> properties_;
   std::vector<TComponent*> created_;
   std::vector<int> boundFields_;
 };

@@ -1,16 +1,26 @@
 #include "capture/TCaptureParams.h"
 
+#include <cstdint>
 #include <string>
 
 #include "rtl/SysUtils.h"
 
 namespace Cli_Mox04526 {
 
+namespace {
+// The count a person reads: an index below -1 (INT32_MIN, say) is no list at all.
+std::string ReceivedCount(int64_t count) {
+  if (count <= 0) return " nenhum valor";
+  if (count == 1) return " 1 valor";
+  return "s " + std::to_string(count) + " valores";
+}
+}  // namespace
+
 TCaptureParams TCaptureParams::Read(const Variant* Params, int Params_High) {
   if (!Params || Params_High < kHostValueCount - 1)
     throw Exception(AnsiString::FromUtf8("A lista de parâmetros deve ter pelo menos " +
-                                         std::to_string(kHostValueCount) + " valores (recebidos " +
-                                         std::to_string(Params ? Params_High + 1 : 0) + ")"));
+                                         std::to_string(kHostValueCount) + " valores (recebido" +
+                                         ReceivedCount(Params ? int64_t{Params_High} + 1 : 0) + ")"));
   TCaptureParams converted;
   for (const THostValue& value : kHostValues) {
     const auto i = static_cast<std::size_t>(value.index);

@@ -51,3 +51,16 @@ function(mox_platform_library target)
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME mox_${target} VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
 endfunction()
+
+# mox_export_list(<target> <map>)
+#
+# Links the shared library <target> with the version script <map> (next to
+# its sources): the library exports exactly the names the script lists,
+# under its version node, and nothing else. The target joins the libraries
+# whose exported symbols tests/abi checks against the committed lists.
+function(mox_export_list target map)
+  get_filename_component(map ${map} ABSOLUTE)
+  target_link_options(${target} PRIVATE LINKER:--version-script=${map})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
+  set_property(GLOBAL APPEND PROPERTY MOX_EXPORT_LIST_TARGETS ${target})
+endfunction()

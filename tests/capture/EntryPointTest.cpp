@@ -1,5 +1,6 @@
 #include "PackageHost.h"
 
+#include <cstdint>
 #include <thread>
 
 namespace {
@@ -144,14 +145,26 @@ TEST_F(EntryPoint, LeavesTheHostsListAsItWas) {
 }
 
 TEST_F(EntryPoint, AListOfFewerThanSeventeenValuesIsAClearError) {
-  for (size_t count : {size_t{0}, size_t{1}, size_t{16}}) {
-    std::vector<Variant> params(count);
+  // The index of the last value, as a host passes it, and the count the message gives.
+  const struct {
+    int high;
+    const char* received;
+  } rows[] = {
+      {15, "(recebidos 16 valores)"},
+      {0, "(recebido 1 valor)"},
+      {-1, "(recebido nenhum valor)"},
+      {-2, "(recebido nenhum valor)"},
+      {INT32_MIN, "(recebido nenhum valor)"},
+  };
+  std::vector<Variant> params(16);
+  for (const auto& row : rows) {
     AnsiString r("mantido");
     try {
-      cria(params.data(), static_cast<int>(count) - 1, r);
-      ADD_FAILURE() << count << " values accepted";
+      cria(params.data(), row.high, r);
+      ADD_FAILURE() << row.high << " accepted";
     } catch (const Exception& e) {
-      EXPECT_NE(e.Message().ToUtf8().find("17"), std::string::npos) << e.Message().ToUtf8();
+      EXPECT_EQ(e.Message().ToUtf8(), std::string("A lista de parâmetros deve ter pelo menos 17 valores ") + row.received)
+          << row.high;
     }
     EXPECT_EQ(r, AnsiString("mantido"));
   }

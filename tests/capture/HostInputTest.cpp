@@ -100,8 +100,11 @@ TEST_F(HostInput, DeeplyNestedArraysNeitherReadNorCopiedWhereUnread) {
 
 TEST_F(HostInput, ListsOfEveryShortLengthAreRefused) {
   auto refusal = [](int received) {
+    const std::string count = received == 0   ? "recebido nenhum valor"
+                              : received == 1 ? "recebido 1 valor"
+                                              : "recebidos " + std::to_string(received) + " valores";
     return "A lista de parâmetros deve ter pelo menos " + std::to_string(Cli_Mox04526::kHostValueCount) +
-           " valores (recebidos " + std::to_string(received) + ")";
+           " valores (" + count + ")";
   };
   for (int count = 0; count < Cli_Mox04526::kHostValueCount; ++count) {
     std::vector<Variant> params = Params();

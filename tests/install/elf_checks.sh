@@ -10,7 +10,8 @@
 #   instead of every ELF file found under ROOT.
 # hardening: every program and library under ROOT is linked with full RELRO
 #   (GNU_RELRO and BIND_NOW) and a non-executable stack; where it keeps debug
-#   information, every unit was compiled with -fstack-protector-strong; and
+#   information, every unit was compiled with -fstack-protector-strong,
+#   -fstack-clash-protection and (on x86) -fcf-protection; and
 #   the tree calls the stack protector's and _FORTIFY_SOURCE's checks.
 #
 # Also sourced by install_test.sh for its functions.
@@ -82,7 +83,10 @@ check_run_paths() {  # ROOT [--required] [--files LIST]
 }
 
 check_hardening() {  # ROOT
-  local root f name dynamic segments producers status=0 checked=0 protected=0 fortified=0
+  local root f name dynamic segments producers flag status=0 checked=0 protected=0 fortified=0
+  # Debian's own build flags on amd64 (dpkg 1.22); -fcf-protection is x86's alone.
+  local hardening_flags="-fstack-protector-strong -fstack-clash-protection"
+  case $(uname -m) in x86_64 | i?86) hardening_flags="$hardening_flags -fcf-protection" ;; esac
   root=$(realpath "$1")
   while IFS= read -r -d '' f; do
     name=${f#"$root"/}
@@ -96,10 +100,12 @@ check_hardening() {  # ROOT
       { elf_fail "$name: the stack is executable or unmarked: $(grep GNU_STACK <<<"$segments")"; status=1; }
     # With debug information, each compiled unit names its options.
     producers=$(readelf -p .debug_str "$f" 2>/dev/null | grep -oE 'GNU C[^ ]* [0-9][^]]*' || true)
-    if [ -n "$producers" ] && grep -qv -- '-fstack-protector-strong' <<<"$producers"; then
-      elf_fail "$name: a unit compiled without -fstack-protector-strong: $(grep -v -- '-fstack-protector-strong' <<<"$producers" | head -1)"
-      status=1
-    fi
+    for flag in $hardening_flags; do
+      if [ -n "$producers" ] && grep -qv -- "$flag" <<<"$producers"; then
+        elf_fail "$name: a unit compiled without $flag: $(grep -v -- "$flag" <<<"$producers" | head -1)"
+        status=1
+      fi
+    done
     # A file imports the checks only where its code needs them; the tree as a
     # whole must show both.
     nm -D --undefined-only "$f" 2>/dev/null | grep -q ' __stack_chk_fail' && protected=$((protected + 1))

@@ -34,8 +34,12 @@ TEST(Package, ExportsExactlyTheEntryPointTheFormVariableAndTheFormClass) {
   while (fgets(line, sizeof line, nm)) {
     std::string s(line);
     s.erase(s.find_last_not_of('\n') + 1);
-    const auto space = s.find(' ', s.find(' ') + 1);  // "ADDRESS TYPE NAME"
-    names.insert(s.substr(space + 1));
+    const auto space = s.find(' ', s.find(' ') + 1);  // "ADDRESS TYPE NAME@@VERSION"
+    std::string name = s.substr(space + 1);
+    if (name == "PKG_MOX04526_6") continue;  // the version node itself
+    const auto at = name.find("@@");
+    EXPECT_EQ(at == std::string::npos ? "" : name.substr(at), "@@PKG_MOX04526_6") << name;
+    names.insert(name.substr(0, at));
   }
   pclose(nm);
   EXPECT_TRUE(names.count("CriaDadosRuvo"));

@@ -13,6 +13,27 @@ bool ParseInt(const std::string& s, long long& out) {
 }
 }  // namespace
 
+const char* TillUsage() {
+  return "usage: till [--package PATH] [--params COUNT] [--param N=VALUE]... [--tef] [--keys SCRIPT]\n"
+         "            [--answer yes|no] [--caps-lock on|off] [--repeat N] [--screenshot FILE]\n"
+         "            [--pinpad STATUS[:TEXT]] [--pinpad-error MESSAGE]\n"
+         "\n"
+         "  --package PATH         the package to load (default: the one beside the till's libraries)\n"
+         "  --params COUNT         the length of the list handed to the module (default 17)\n"
+         "  --param N=VALUE        value N: TEXT, s:TEXT, i:INT, d:DOUBLE, b:true|false, null or empty\n"
+         "  --tef                  value 7 \"S\" and value 11 \"T\": the PIN-pad path\n"
+         "  --keys SCRIPT          run scripted: each character as its key; {Enter}, {Esc}, {tap:NAME}, ...\n"
+         "  --answer yes|no        the answer to the module's questions (default no)\n"
+         "  --caps-lock on|off     Caps Lock at the start of each capture\n"
+         "  --repeat N             run the capture N times\n"
+         "  --screenshot FILE      save a picture of the window once it shows and after each capture\n"
+         "  --pinpad STATUS[:TEXT] the simulated PIN pad's answer (default 5: cancelled)\n"
+         "  --pinpad-error MESSAGE the simulated PIN pad raises an error\n"
+         "  --help                 print this and exit\n"
+         "\n"
+         "Prints the returned text on stdout, one line per capture; see README.md.\n";
+}
+
 std::vector<Variant> DefaultParams(int count, bool tef) {
   std::vector<Variant> p = Cli_Mox04526::DefaultHostValues();
   if (tef) {
@@ -63,6 +84,8 @@ std::optional<TillOptions> ParseTillOptions(const std::vector<std::string>& args
         return std::nullopt;
       }
       overrides.emplace_back(n, *value);
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
     } else if (a == "--tef") {
       tef = true;
     } else if (a == "--keys") {

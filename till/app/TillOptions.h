@@ -18,7 +18,11 @@ struct TillOptions {
   int repeat = 1;
   std::string screenshot;
   std::optional<PinpadBehaviour> pinpad;  // unset: status 5 when scripted, the PIN-pad window on screen
+  bool help = false;                      // --help: print TillUsage() and run nothing
 };
+
+// What `till --help` prints.
+const char* TillUsage();
 
 // The till's list of `count` values: the defaults of capture/HostValues.h
 // (with tef, 7 "S" and 11 "T", the PIN-pad path), cut short or followed by

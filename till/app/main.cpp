@@ -122,8 +122,12 @@ int main(int argc, char** argv) {
   std::string error;
   auto options = ParseTillOptions(args, error);
   if (!options) {
-    std::fprintf(stderr, "till: %s\n", error.c_str());
+    std::fprintf(stderr, "till: %s (till --help lists the options)\n", error.c_str());
     return 2;
+  }
+  if (options->help) {
+    std::fputs(TillUsage(), stdout);
+    return 0;
   }
   std::vector<KeyStep> steps;
   if (options->keys) {

@@ -106,6 +106,20 @@ run "screenshot of the form" 0 "" -- --caps-lock on --screenshot "$work/form.png
   { echo "FAIL $current: no PNG written"; failures=$((failures + 1)); }
 
 run "an unknown option" 2 "" -- --frobnicate
+grep -q 'till --help' "$work/err.clean" || { echo "FAIL $current: no pointer to --help"; failures=$((failures + 1)); }
+
+# --help prints the usage on stdout, every option of README.md's synopsis in it, and runs nothing.
+current="--help" got=0
+timeout 60 "$till" --help >"$work/out" 2>"$work/err" || got=$?
+if [ "$got" != 0 ] || ! head -1 "$work/out" | grep -q '^usage: till '; then
+  echo "FAIL $current: status $got, stdout [$(head -1 "$work/out")]"
+  failures=$((failures + 1))
+else
+  for option in --package --params --param --tef --keys --answer --caps-lock --repeat --screenshot --pinpad --pinpad-error; do
+    grep -q -- "^  $option " "$work/out" || { echo "FAIL $current: $option not described"; failures=$((failures + 1)); }
+  done
+  passed=$((passed + 1))
+fi
 run "an unknown key in the script" 2 "" -- --keys '{Banana}'
 for bad in '--param 0=☃' '--param 8=i:x' '--pinpad i:x' '--pinpad 0:☃' '--pinpad-error ☃'; do
   # shellcheck disable=SC2086 # each row is an option and its value

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# docs_snippets_test.sh CMAKE BUILD_DIR SOURCE_DIR CXX SANITIZE
+#
+# Every block of code in docs/TILL-MAKERS.md, and the README's host block,
+# carries a marker <!-- snippet: NAME --> on the line before it ("-" and a
+# reason for a block another test runs). This test extracts them, then on a
+# tree installed from this build: runs the install block and the try-it
+# block, builds the till the blocks make up (tests/docs/till) with each CMake
+# block and with the pkg-config block, and runs it. A block that does not
+# compile, link or run as the docs say fails here.
+set -euo pipefail
+cmake=$1 build=$(realpath "$2") source=$(realpath "$3") cxx=$4 sanitize=$5
+docs=$source/docs/TILL-MAKERS.md readme=$source/README.md
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "== $*"; }
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/mox-docs.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+snippets=$tmp/snippets prefix=$tmp/prefix
+mkdir -p "$snippets"
+
+# Writes each marked block of FILE to $snippets/NAME.inc; fails on a block
+# without a marker and on a marker without a block.
+extract() {  # FILE
+  awk -v out="$snippets" -v file="$(basename "$1")" '
+    /^ *<!-- snippet: .* -->$/ { name = $3; pending = NR; next }
+    /^ *```[a-z]+$/ && !inside {
+      if (pending != NR - 1) { printf "%s:%d: a block with no snippet marker\n", file, NR > "/dev/stderr"; bad = 1 }
+      inside = 1; target = (name == "-" ? "/dev/null" : out "/" name ".inc"); printf "" > target; next
+    }
+    /^ *```$/ && inside { inside = 0; name = ""; close(target); next }
+    inside { print > target }
+    END { exit bad }' "$1" || fail "$(basename "$1"): every block needs its marker"
+}
+extract "$docs"
+# The README's host section only.
+sed -n '/^## Loading and calling the package/,/^## /p' "$readme" >"$tmp/readme-host.md"
+extract "$tmp/readme-host.md"
+for name in install link-own link-standins pkg-config includes load call catch procedures try-it readme-host; do
+  [ -s "$snippets/$name.inc" ] || fail "no block \"$name\" in the docs"
+done
+# The README's block goes into a function; its includes go before it.
+grep '^#include' "$snippets/readme-host.inc" >"$snippets/readme-host-includes.inc"
+sed -i '/^#include/d' "$snippets/readme-host.inc"
+echo "blocks: $(cd "$snippets" && ls | sed 's/\.inc$//' | tr '\n' ' ')"
+
+# The docs' paths, made this test's: the install prefix and the build tree.
+localise() { sed -e "s|/opt/pkg_mox04526|$prefix|g" -e "s|build/default|$build|g" "$1"; }
+
+step "the install block"
+localise "$snippets/install.inc" >"$tmp/install.sh"
+bash -euo pipefail "$tmp/install.sh" >"$tmp/install.log" 2>&1 || { cat "$tmp/install.log" >&2; fail "the install block"; }
+
+step "the try-it block"
+localise "$snippets/try-it.inc" >"$tmp/try-it.sh"
+got=$(QT_QPA_PLATFORM=offscreen bash -euo pipefail "$tmp/try-it.sh" 2>"$tmp/try-it.err") ||
+  { cat "$tmp/try-it.err" >&2; fail "the try-it block"; }
+want=$(sed -n 's/.*# prints \(.*\)/\1/p' "$snippets/try-it.inc")
+[ "$got" = "$want" ] || fail "the try-it block printed \"$got\", the docs say \"$want\""
+
+host_flags=(-DCMAKE_CXX_COMPILER="$cxx")
+[ "$sanitize" = 1 ] && host_flags+=(-DCMAKE_CXX_FLAGS="-fsanitize=address,undefined" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined")
+run() {  # PROGRAM: runs it offscreen, within a minute
+  QT_QPA_PLATFORM=offscreen timeout --kill-after=5 60 "$1" >"$1.out" 2>"$1.err" ||
+    { cat "$1.out" "$1.err" >&2; fail "$(basename "$1") did not run as the docs say"; }
+  cat "$1.out"
+}
+for link in link-own link-standins; do
+  step "the till of the docs' blocks, linked by the $link block"
+  "$cmake" -S "$source/tests/docs/till" -B "$tmp/$link" -G Ninja "${host_flags[@]}" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DSNIPPETS="$snippets" -DLINK="$link" >"$tmp/$link.log" 2>&1 &&
+    "$cmake" --build "$tmp/$link" >>"$tmp/$link.log" 2>&1 || { cat "$tmp/$link.log" >&2; fail "building with the $link block"; }
+  run "$tmp/$link/my_till"
+  run "$tmp/$link/readme_host"
+done
+
+step "the same till built by the pkg-config block"
+mkdir "$tmp/pc"
+cat "$source/tests/docs/till/PersonAtTheTill.h" >"$tmp/pc/PersonAtTheTill.h"
+cp -r "$snippets" "$tmp/pc/snippets"
+cp "$source/tests/docs/till/my_till.cpp" "$tmp/pc/my_till.cpp"
+san=
+[ "$sanitize" = 1 ] && san="-fsanitize=address,undefined "
+# The block's compiler is this build's.
+localise "$snippets/pkg-config.inc" | sed "s|^c++ |$cxx $san|" >"$tmp/pc/build.sh"
+(cd "$tmp/pc" && bash -euo pipefail build.sh) >"$tmp/pc.log" 2>&1 || { cat "$tmp/pc/build.sh" "$tmp/pc.log" >&2; fail "the pkg-config block"; }
+run "$tmp/pc/my_till"
+echo "ok"

@@ -25,10 +25,13 @@ bool IsRuvoCardNumber(std::string_view text) noexcept {
   const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data()));
   const __m128i zero = _mm_setzero_si128();
   const __m128i d = _mm_sub_epi8(chars, _mm_set1_epi8('0'));
-  // A byte is a digit when its value less '0' is at most 9, read unsigned.
-  const bool digits = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(d, _mm_set1_epi8(9)), zero)) == 0xFFFF;
+  // A byte is a digit when its value less '0' is at most 9, read unsigned;
+  // the first six must also be "629897". One mask of sixteen verdicts.
+  const __m128i digit = _mm_cmpeq_epi8(_mm_subs_epu8(d, _mm_set1_epi8(9)), zero);
   const __m128i prefix = _mm_setr_epi8('6', '2', '9', '8', '9', '7', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-  const bool ruvo = (_mm_movemask_epi8(_mm_cmpeq_epi8(chars, prefix)) & 0x3F) == 0x3F;
+  const __m128i afterPrefix = _mm_setr_epi8(0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+  const __m128i ruvo = _mm_or_si128(_mm_cmpeq_epi8(chars, prefix), afterPrefix);
+  const bool digitsWithPrefix = _mm_movemask_epi8(_mm_and_si128(digit, ruvo)) == 0xFFFF;
   // Bytes 0, 2, ..., 14 weigh 2, a product above 9 counting as the sum of
   // its digits (2d - 9 for d of 5 or more); the others weigh 1.
   const __m128i doubled = _mm_set1_epi16(0x00FF);
@@ -39,7 +42,7 @@ bool IsRuvoCardNumber(std::string_view text) noexcept {
   // that is not all digits the sum is meaningless and unused.
   const __m128i halves = _mm_sad_epu8(weighted, zero);
   const unsigned sum = static_cast<unsigned>(_mm_cvtsi128_si32(halves) + _mm_extract_epi16(halves, 4));
-  return digits & ruvo & (sum % 10 == 0);
+  return digitsWithPrefix & (sum % 10 == 0);
 }
 #else
 namespace {

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QProcess>
 
 #include "../capture/PackageHost.h"
@@ -185,6 +186,11 @@ TEST_F(WaylandDisplay, TheResetReadsTheCapsLockTheCompositorsKeysCarry) {
   Wtype({"-M", "capslock", "-k", "a", "-m", "capslock"});
   for (int i = 0; i < 100 && (GetKeyState(VK_CAPITAL) & 1) == 0; ++i) QTest::qWait(10);
   EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 1) << "a key typed into the till with Caps Lock on";
+  // A key the program sends itself (a scripted key, say) carries no masks:
+  // it tells nothing of the lock.
+  QKeyEvent sent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 0, 0, 0, QStringLiteral("a"));
+  QCoreApplication::sendEvent(&till, &sent);
+  EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 1) << "a key the program sent itself left the lock as it was";
   std::string q;
   WhenShown([&](TForm& form) {
     q = Caption(form, "sbtq");

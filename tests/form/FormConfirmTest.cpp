@@ -39,6 +39,7 @@ TEST_F(FormConfirm, AValidIdentifierIsStoredAndClosesTheForm) {
       {"6298970123456784", "6298970123456784"}, {"52998224725", "52998224725"},
       {"11222333000181", "11222333000181"},     {"12ABC34501DE35", "12ABC34501DE35"},
       {"12abc34501de35", "12ABC34501DE35"},     {"aA345678000114", "AA345678000114"},
+      {"12ABC34501DB92", "12ABC34501DB92"},  // a 9 among the check digits
   };
   for (const Accepted& c : cases) {
     Reset();

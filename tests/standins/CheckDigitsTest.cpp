@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Invalid, CnpjCheckDigits,
                                            CnpjRow{"AtSignJustBeforeA", "12@BC34501DE63", false},
                                            CnpjRow{"BracketJustAfterZ", "12[BC34501DE22", false},
                                            CnpjRow{"ColonJustAfterNine", "12:BC34501DE22", false},
+                                           CnpjRow{"ColonInTheTwelfthPlace", "11222333000:10", false},
+                                           CnpjRow{"SlashInTheTwelfthPlace", "11222333000/10", false},
                                            CnpjRow{"SlashJustBeforeZero", "12/BC34501DE22", false},
                                            CnpjRow{"BacktickJustBeforeLowerA", "12`BC34501DE91", false},
                                            CnpjRow{"CedillaUpperCase",
@@ -62,6 +64,38 @@ INSTANTIATE_TEST_SUITE_P(Invalid, CnpjCheckDigits,
                                            CnpjRow{"ThirteenCharacters", "12ABC34501DE3", false},
                                            CnpjRow{"FifteenCharacters", "12ABC34501DE350", false},
                                            CnpjRow{"Empty", "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CpfRow {
+  const char* name;
+  std::string text;
+  bool valid;
+};
+
+std::ostream& operator<<(std::ostream& os, const CpfRow& row) {
+  return os << row.name;
+}
+
+class CpfCheckDigits : public ::testing::TestWithParam<CpfRow> {};
+
+TEST_P(CpfCheckDigits, GivesTheExpectedVerdict) {
+  EXPECT_EQ(standins::IsCpfByCheckDigits(GetParam().text), GetParam().valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Valid, CpfCheckDigits,
+                         ::testing::Values(CpfRow{"Published", "52998224725", true},
+                                           CpfRow{"SecondRemainderBelowTwo", "11144477735", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The odd character stands in each of the last three places the digit test
+// must cover, with the check digits a rule that let it in (':' worth 10, '/'
+// worth -1) would compute.
+INSTANTIATE_TEST_SUITE_P(Invalid, CpfCheckDigits,
+                         ::testing::Values(CpfRow{"ColonInTheNinthPlace", "11144477:88", false},
+                                           CpfRow{"SlashInTheNinthPlace", "11144477/88", false},
+                                           CpfRow{"ColonInTheNinthPlaceOfAnotherBody", "52998224:78", false},
+                                           CpfRow{"SecondCheckDigitWrong", "52998224726", false},
+                                           CpfRow{"TenDigits", "5299822472", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

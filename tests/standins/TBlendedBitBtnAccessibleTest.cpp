@@ -79,6 +79,12 @@ TEST_F(KeyAccessibility, PressIsTheOnlyActionAndActsAsATap) {
   EXPECT_EQ(senders[0], key) << "the key is the sender";
   EXPECT_FALSE(key->Down());
 
+  // Any other action a screen reader may ask for does nothing.
+  for (const QString& other : {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::setFocusAction(),
+                               QAccessibleActionInterface::showMenuAction(), QString(), QStringLiteral("Tap")})
+    iface->actionInterface()->doAction(other);
+  EXPECT_EQ(senders.size(), 1u) << "only Press taps the key";
+
   key->SetEnabled(false);
   Press();
   EXPECT_EQ(senders.size(), 1u) << "a disabled key raises nothing";

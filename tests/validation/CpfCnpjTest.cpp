@@ -82,6 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "12ABC34501DE35",
                   true,
                   {"CGCOk:12ABC34501DE35"}},
+        OrderCase{"LetteredCnpjWithANineInItsCheckDigits",
+                  "12ABC34501DB92",
+                  "",
+                  "12ABC34501DB92",
+                  true,
+                  {"CGCOk:12ABC34501DB92"}},
         OrderCase{
             "LetteredCnpjTheHostTurnsDown", "12ABC34501DE36", "12ABC34501DE36", "", false, {"CGCOk:12ABC34501DE36"}},
         OrderCase{"LetterInACheckDigitAsksNobody", "12ABC34501DE3A", "12ABC34501DE3A", "12ABC34501DE3A", false, {}},

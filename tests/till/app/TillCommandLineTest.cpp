@@ -29,6 +29,8 @@ TEST(ParamValue, ReadsEachKindAndWritesItBack) {
       {"the empty text", "", "String(\"\")", ""},
       {"text that would read as null", "s:null", "String(\"null\")", "s:null"},
       {"text that would read as an integer", "s:i:3", "String(\"i:3\")", "s:i:3"},
+      {"text that would read as a number", "s:d:2.5", "String(\"d:2.5\")", "s:d:2.5"},
+      {"text that would read as a Boolean", "s:b:true", "String(\"b:true\")", "s:b:true"},
       {"text with a colon, no kind", "a:b", "String(\"a:b\")", "a:b"},
       {"integer", "i:-42", "Integer(-42)", "i:-42"},
       {"largest integer", "i:2147483647", "Integer(2147483647)", "i:2147483647"},
@@ -51,7 +53,8 @@ TEST(ParamValue, ReadsEachKindAndWritesItBack) {
 }
 
 TEST(ParamValue, RefusesWhatDoesNotReadAsItsKind) {
-  for (const char* bad : {"i:", "i:abc", "i:2147483648", "i: 3", "i:+3", "d:", "d:2,5", "d:1e999", "d: 2",
+  for (const char* bad : {"i:", "i:abc", "i:2147483648", "i: 3", "i:+3", "i:3x", "i:3 ", "d:", "d:2,5", "d:1e999",
+                          "d: 2", "d:2.5x",
                           "b:", "b:yes", "b:True", "☃", "s:☃", "a € and a ☃"})
     EXPECT_FALSE(ParseParamValue(bad).has_value()) << bad;
   EXPECT_TRUE(ParseParamValue("€ é").has_value()) << "characters Windows-1252 has";
@@ -108,11 +111,20 @@ TEST(TillArguments, WriteOnlyWhatDiffersAndReadBackAsTheSameSettings) {
        {"--pinpad-error", "sem PinPad", "--pinpad", "0:1"},
        {"--pinpad-error", "sem PinPad"}},
       {"a scripted run", {"--keys", "", "--repeat", "3"}, {"--repeat", "3", "--keys", ""}},
+      {"a value holding =", {"--param", "1=a=b", "--param", "2==x"}, {"--param", "1=a=b", "--param", "2==x"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(Arguments(r.given), r.written);
     EXPECT_EQ(Arguments(r.written), r.written) << "reads back as the same settings";
+  }
+}
+
+TEST(TillOptions, RefusesAParamWithoutAnIndexInTheList) {
+  for (const char* bad : {"-1=x", "-0x1=x", "x=1", "=1", "1", "17=x", "99999999999999999999=x"}) {
+    std::string error;
+    EXPECT_FALSE(ParseTillOptions({"--param", bad}, error).has_value()) << bad;
+    EXPECT_NE(error.find("--param"), std::string::npos) << bad << ": " << error;
   }
 }
 

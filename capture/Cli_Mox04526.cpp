@@ -78,7 +78,7 @@ void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno) 
 
   Variant RetornoPinpad = VarArrayCreate(0, 9, varVariant);
 
-  if (p.Text(HostValueIndex("tef")) == AnsiString("S") && p.Text(HostValueIndex("pinpad")) == AnsiString("T"))
+  if (p.ChoosesPinpad())
     CapturaNoPinpad(*frmDadosRuvo, p, RetornoPinpad, Retorno);
   else
     CapturaNoFormulario(*frmDadosRuvo, Retorno);

@@ -33,4 +33,8 @@ TCaptureParams TCaptureParams::Read(const Variant* Params, int Params_High) {
   return converted;
 }
 
+bool TCaptureParams::ChoosesPinpad() const {
+  return Text(HostValueIndex("tef")) == AnsiString("S") && Text(HostValueIndex("pinpad")) == AnsiString("T");
+}
+
 }  // namespace Cli_Mox04526

@@ -24,6 +24,10 @@ class TCaptureParams {
   const AnsiString& Text(int index) const { return texts_[static_cast<std::size_t>(index)]; }
   int32_t Integer(int index) const { return integers_[static_cast<std::size_t>(index)]; }
 
+  // Whether the capture takes the PIN-pad path: "tef" is exactly "S" and
+  // "pinpad" exactly "T" (same length, case significant, no trimming).
+  bool ChoosesPinpad() const;
+
  private:
   TCaptureParams() = default;
 

@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "CallError.h"
-#include "HostValueIndices.h"
+#include "capture/HostValues.h"
+#include "capture/TCaptureParams.h"
 #include "rtl/AnsiString.h"
+#include "rtl/Exception.h"
 #include "rtl/Utf8.h"
 
 namespace MoxC {
@@ -38,12 +40,23 @@ Variant ToVariant(const MoxValue& value, std::size_t index) {
 
 std::vector<Variant> ToVariants(const MoxValue* values, std::size_t count) {
   if (!values) Refuse(MOX_E_ARGUMENT, "A lista de valores é nula");
-  const std::size_t needed = HostValueCount();
-  if (count < needed)
-    Refuse(MOX_E_TOO_FEW_VALUES, "A lista de parâmetros deve ter pelo menos " + std::to_string(needed) +
-                                     " valores (recebidos " + std::to_string(count) + ")");
+  const std::size_t needed = Cli_Mox04526::kHostValues.size();
   std::vector<Variant> list(needed);
-  for (std::size_t index : HostValueIndicesRead()) list[index] = ToVariant(values[index], index);
+  if (count < needed) {
+    // The reader refuses a short list with the C++ entry's own message
+    // before it reads anything.
+    std::string why = "A lista de parâmetros é curta demais";
+    try {
+      Cli_Mox04526::TCaptureParams::Read(list.data(), int(count) - 1);
+    } catch (const Exception& e) {
+      why = e.what();
+    }
+    Refuse(MOX_E_TOO_FEW_VALUES, why);
+  }
+  for (const Cli_Mox04526::THostValue& row : Cli_Mox04526::kHostValues) {
+    const auto index = static_cast<std::size_t>(row.index);
+    if (row.kind != Cli_Mox04526::THostValueKind::Unread) list[index] = ToVariant(values[index], index);
+  }
   return list;
 }
 

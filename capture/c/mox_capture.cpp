@@ -9,9 +9,9 @@
 #include "CValues.h"
 #include "CallError.h"
 #include "HostCallbacks.h"
-#include "HostValueIndices.h"
 #include "OwnApplication.h"
 #include "PackageEntry.h"
+#include "capture/TCaptureParams.h"
 
 using namespace MoxC;
 
@@ -59,8 +59,8 @@ int32_t mox_cria_dados_ruvo(const MoxValue* values, size_t count, char* result, 
     ApplicationForCapture();
     // Then the module's own refusals of the values, in its order, and a PIN
     // pad the till did not register, before the question would be shown.
-    ConvertHostValues(list);
-    if (ChoosesPinpad(list)) CheckPinpadServices();
+    const auto converted = Cli_Mox04526::TCaptureParams::Read(list.data(), int(list.size()) - 1);
+    if (converted.ChoosesPinpad()) CheckPinpadServices();
     SetPinpadTextSize(result_size);
 
     TCaptureScope scope;

@@ -134,8 +134,8 @@ int main(int argc, char** argv) {
 
   /* Bad input at the boundary: refused before anything is made or shown. */
   row("a null list", NULL, COUNT, 64, MOX_E_ARGUMENT, "Exception", "nula");
-  row("sixteen values", values, COUNT - 1, 64, MOX_E_TOO_FEW_VALUES, "Exception", "pelo menos 17 valores (recebidos 16)");
-  row("no values", values, 0, 64, MOX_E_TOO_FEW_VALUES, "Exception", "(recebidos 0)");
+  row("sixteen values", values, COUNT - 1, 64, MOX_E_TOO_FEW_VALUES, "Exception", "pelo menos 17 valores (recebidos 16 valores)");
+  row("no values", values, 0, 64, MOX_E_TOO_FEW_VALUES, "Exception", "(recebido nenhum valor)");
   values[0].kind = 6;
   row("a kind above the last", values, COUNT, 64, MOX_E_ARGUMENT, "Exception", "Valor 0 da lista: tipo 6");
   valid_list(values, COUNT);
@@ -189,6 +189,10 @@ int main(int argc, char** argv) {
   /* The PIN-pad path needs the till's PIN pad: refused before the question. */
   pinpad_list(values);
   row("the PIN pad with no callbacks", values, COUNT, 64, MOX_E_HOST, "Exception", "AtivaProcesso");
+  values[8] = text("oito");
+  row("a value that does not convert comes before the missing PIN pad", values, COUNT, 64, MOX_E_CONVERSION,
+      "EVariantTypeCastError", "");
+  pinpad_list(values);
   memset(&host, 0, sizeof host);
   host.busy_on = busy_on;
   host.busy_off = busy_off;

@@ -1,0 +1,95 @@
+{ A till in Free Pascal: captures once on the form and once through its own
+  PIN pad, then shows the error one bad value gets. }
+program capture;
+
+{$mode delphi}
+
+uses
+  mox_capture;
+
+const
+  { UTF-8 of the texts, spelt as bytes so no source code page changes them. }
+  TITLE = 'Identifica'#$C3#$A7#$C3#$A3'o do cliente';
+  BAD_TITLE = 'Identifica'#$C3#$A7#$C3#$A3'o '#$C4#$80; { a letter Windows-1252 lacks }
+
+function BusyOn(context: Pointer; text: PAnsiChar; value1, value2: Int32; message: PAnsiChar;
+  message_size: SizeUInt): Int32; cdecl;
+begin
+  WriteLn(StdErr, 'busy on: ', text, '|', value1, '|', value2);
+  Result := 0;
+end;
+
+function BusyOff(context: Pointer; message: PAnsiChar; message_size: SizeUInt): Int32; cdecl;
+begin
+  WriteLn(StdErr, 'busy off');
+  Result := 0;
+end;
+
+function PinpadRead(context: Pointer; texts: PPAnsiChar; value: Int32; status: PInt32; text: PAnsiChar;
+  text_size: SizeUInt; message: PAnsiChar; message_size: SizeUInt): Int32; cdecl;
+begin
+  status^ := 0;
+  MoxWrite(text, text_size, '52998224725');
+  Result := 0;
+end;
+
+{ The 17 values a till passes: title, six unused, the PIN-pad switches (7
+  and 11), the busy indicator's integers, the status dialogs' timeout switch
+  and the PIN pad's five texts. }
+procedure TillValues(var values: array of TMoxValue; pinpad: Boolean; const title: RawByteString);
+var
+  i: Integer;
+begin
+  for i := 0 to High(values) do
+    values[i] := MoxText('');
+  values[0] := MoxText(title);
+  if pinpad then
+  begin
+    values[7] := MoxText('S');
+    values[11] := MoxText('T');
+  end
+  else
+  begin
+    values[7] := MoxText('N');
+    values[11] := MoxText('F');
+  end;
+  for i := 8 to 10 do
+    values[i] := MoxInteger(0);
+end;
+
+function Capture(const what: string; var values: array of TMoxValue): Boolean;
+var
+  identifier: array[0..63] of AnsiChar;
+  error: TMoxError;
+begin
+  Result := mox_cria_dados_ruvo(@values[0], Length(values), @identifier[0], SizeOf(identifier), @error) = MOX_OK;
+  if Result then
+    WriteLn(what, ': ', PAnsiChar(@identifier[0]))
+  else
+    WriteLn(what, ': error ', error.code, ' ', PAnsiChar(@error.class_name[0]), ': ', PAnsiChar(@error.message[0]));
+  Flush(Output);
+end;
+
+var
+  host: TMoxHost;
+  values: array[0..16] of TMoxValue;
+  ok: Boolean;
+begin
+  WriteLn('module ', mox_version);
+  FillChar(host, SizeOf(host), 0);
+  host.busy_on := BusyOn;
+  host.busy_off := BusyOff;
+  host.pinpad_read := PinpadRead;
+  if mox_set_host(@host, nil) <> MOX_OK then
+    Halt(1);
+
+  TillValues(values, False, TITLE);
+  ok := Capture('form', values);
+  TillValues(values, True, TITLE);
+  ok := Capture('pinpad', values) and ok;
+  TillValues(values, False, BAD_TITLE);
+  ok := not Capture('bad value', values) and ok;
+  mox_shutdown(nil);
+  if not ok then
+    Halt(1);
+end.

@@ -1,0 +1,130 @@
+{ The capture module's C interface (capture/mox_capture.h) for Free Pascal
+  in Delphi mode (and Delphi): records laid out as C lays them out, cdecl
+  callbacks, external declarations. Copy this unit into the till. }
+unit mox_capture;
+
+{$mode delphi}
+{$packrecords c}
+
+interface
+
+const
+  MOX_LIBRARY = 'mox_capture';
+
+  MOX_OK = 0;
+  MOX_E_ARGUMENT = 1;
+  MOX_E_RESULT_BUFFER = 2;
+  MOX_E_TOO_FEW_VALUES = 3;
+  MOX_E_CONVERSION = 4;
+  MOX_E_THREAD = 5;
+  MOX_E_BUSY = 6;
+  MOX_E_NO_APPLICATION = 7;
+  MOX_E_HOST = 8;
+  MOX_E_MODULE = 9;
+  MOX_E_FAILED = 10;
+
+  MOX_EMPTY = 0;
+  MOX_NULL = 1;
+  MOX_INTEGER = 2;
+  MOX_REAL = 3;
+  MOX_BOOLEAN = 4;
+  MOX_TEXT = 5;
+
+  MOX_RESULT_MIN_SIZE = 17;
+
+type
+  TMoxValue = record
+    kind: Int32;
+    boolean: Int32;
+    integer: Int64;
+    real: Double;
+    text: PAnsiChar; { UTF-8 }
+  end;
+  PMoxValue = ^TMoxValue;
+
+  TMoxError = record
+    code: Int32;
+    class_name: array[0..63] of AnsiChar;
+    message: array[0..511] of AnsiChar;
+  end;
+  PMoxError = ^TMoxError;
+
+  { Each callback returns 0 when it did its work, anything else for an error
+    whose text it may write into message (MoxFail). }
+  TMoxCheck = function(context: Pointer; text: PAnsiChar; valid: PInt32; message: PAnsiChar;
+    message_size: SizeUInt): Int32; cdecl;
+  TMoxBusyOn = function(context: Pointer; text: PAnsiChar; value1, value2: Int32; message: PAnsiChar;
+    message_size: SizeUInt): Int32; cdecl;
+  TMoxBusyOff = function(context: Pointer; message: PAnsiChar; message_size: SizeUInt): Int32; cdecl;
+  TMoxPinpadRead = function(context: Pointer; texts: PPAnsiChar; value: Int32; status: PInt32; text: PAnsiChar;
+    text_size: SizeUInt; message: PAnsiChar; message_size: SizeUInt): Int32; cdecl;
+  TMoxFiscalReports = function(context: Pointer; key: PWord; message: PAnsiChar;
+    message_size: SizeUInt): Int32; cdecl;
+
+  TMoxHost = record
+    context: Pointer;
+    cpf_ok: TMoxCheck;
+    cnpj_ok: TMoxCheck;
+    busy_on: TMoxBusyOn;
+    busy_off: TMoxBusyOff;
+    pinpad_read: TMoxPinpadRead;
+    fiscal_reports: TMoxFiscalReports;
+  end;
+  PMoxHost = ^TMoxHost;
+
+function mox_version: PAnsiChar; cdecl; external MOX_LIBRARY;
+function mox_set_host(host: PMoxHost; error: PMoxError): Int32; cdecl; external MOX_LIBRARY;
+function mox_cria_dados_ruvo(values: PMoxValue; count: SizeUInt; result: PAnsiChar; result_size: SizeUInt;
+  error: PMoxError): Int32; cdecl; external MOX_LIBRARY;
+function mox_shutdown(error: PMoxError): Int32; cdecl; external MOX_LIBRARY;
+
+{ A text value; s must stay alive (and unchanged) while the value is used. }
+function MoxText(const s: RawByteString): TMoxValue;
+function MoxInteger(i: Int64): TMoxValue;
+{ Writes s (UTF-8, cut to fit) and its NUL into a buffer of the module's. }
+procedure MoxWrite(buffer: PAnsiChar; size: SizeUInt; const s: RawByteString);
+{ A callback's failure: its message written, the error code returned. }
+function MoxFail(message: PAnsiChar; size: SizeUInt; const s: RawByteString): Int32;
+
+implementation
+
+uses
+  Math;
+
+function MoxText(const s: RawByteString): TMoxValue;
+begin
+  FillChar(Result, SizeOf(Result), 0);
+  Result.kind := MOX_TEXT;
+  Result.text := PAnsiChar(s);
+end;
+
+function MoxInteger(i: Int64): TMoxValue;
+begin
+  FillChar(Result, SizeOf(Result), 0);
+  Result.kind := MOX_INTEGER;
+  Result.integer := i;
+end;
+
+procedure MoxWrite(buffer: PAnsiChar; size: SizeUInt; const s: RawByteString);
+var
+  n: SizeUInt;
+begin
+  n := Length(s);
+  if n > size - 1 then
+    n := size - 1;
+  if n > 0 then
+    Move(s[1], buffer^, n);
+  buffer[n] := #0;
+end;
+
+function MoxFail(message: PAnsiChar; size: SizeUInt; const s: RawByteString): Int32;
+begin
+  MoxWrite(message, size, s);
+  Result := 1;
+end;
+
+initialization
+  { Free Pascal traps floating-point exceptions that C code leaves masked;
+    Qt's drawing relies on them being masked, as every C program has them. }
+  SetExceptionMask([exInvalidOp, exDenormalized, exZeroDivide, exOverflow, exUnderflow, exPrecision]);
+end.

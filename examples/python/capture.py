@@ -1,0 +1,44 @@
+#!/usr/bin/env python3
+"""A till in Python: captures once on the form and once through its own PIN
+pad, then shows the error one bad value gets.
+
+The library: MOX_CAPTURE_LIBRARY, else this tree's build/default, else the
+installed libmox_capture.so.6 on the loader's path."""
+import os
+import sys
+
+from mox_capture import CaptureError, Module
+
+here = os.path.dirname(os.path.abspath(__file__))
+built = os.path.join(here, "..", "..", "build", "default", "lib", "libmox_capture.so.6")
+module = Module(os.environ.get("MOX_CAPTURE_LIBRARY") or (built if os.path.exists(built) else "libmox_capture.so.6"))
+
+
+def values(pinpad):
+    """The 17 values a till passes: title, six unused, the PIN-pad switches
+    (7 and 11), the busy indicator's integers, the status dialogs' timeout
+    switch and the PIN pad's five texts."""
+    return ["Identificação do cliente", "", "", "", "", "", "", "S" if pinpad else "N", 0, 0, 0,
+            "T" if pinpad else "F", "", "", "", "", ""]
+
+
+def capture(what, list_):
+    try:
+        print(f"{what}: {module.capture(list_)}", flush=True)
+        return True
+    except CaptureError as e:
+        print(f"{what}: error {e.code} {e.class_name}: {e.message}", flush=True)
+        return False
+
+
+print(f"module {module.version()}")
+module.set_host(busy_on=lambda text, a, b: print(f"busy on: {text}|{a}|{b}", file=sys.stderr),
+                busy_off=lambda: print("busy off", file=sys.stderr),
+                pinpad_read=lambda texts, value: (0, "52998224725"))
+ok = capture("form", values(False))
+ok &= capture("pinpad", values(True))
+bad = values(False)
+bad[0] = "Identificação \u0100"  # a letter Windows-1252 lacks: refused before anything is shown
+ok &= not capture("bad value", bad)
+module.shutdown()
+sys.exit(0 if ok else 1)

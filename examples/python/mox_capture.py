@@ -1,0 +1,155 @@
+"""The capture module's C interface (capture/mox_capture.h) for Python, with ctypes.
+
+Copy this file into the till. Load the library once, register the till's
+services, call capture() on the thread that loaded it:
+
+    module = Module()                      # or Module("/opt/pkg_mox04526/lib/libmox_capture.so.6")
+    module.set_host(pinpad_read=read)      # read(texts, value) -> (status, text)
+    identifier = module.capture(values)    # 17 values: None, NULL, int, float, bool or str
+
+Errors come back as CaptureError (code, class_name, message); an exception
+raised in a callback reaches the module as that service's error.
+"""
+import ctypes
+
+OK, E_ARGUMENT, E_RESULT_BUFFER, E_TOO_FEW_VALUES, E_CONVERSION, E_THREAD, E_BUSY, \
+    E_NO_APPLICATION, E_HOST, E_MODULE, E_FAILED = range(11)
+_EMPTY, _NULL, _INTEGER, _REAL, _BOOLEAN, _TEXT = range(6)
+RESULT_SIZE = 64  # at least MOX_RESULT_MIN_SIZE (17)
+
+
+class _Null:
+    def __repr__(self):
+        return "NULL"
+
+
+NULL = _Null()  # the null value; None is the empty value
+
+
+class Value(ctypes.Structure):
+    _fields_ = [("kind", ctypes.c_int32), ("boolean", ctypes.c_int32), ("integer", ctypes.c_int64),
+                ("real", ctypes.c_double), ("text", ctypes.c_char_p)]
+
+
+class Error(ctypes.Structure):
+    _fields_ = [("code", ctypes.c_int32), ("class_name", ctypes.c_char * 64), ("message", ctypes.c_char * 512)]
+
+
+_message = (ctypes.c_void_p, ctypes.c_size_t)  # the buffer a failing callback writes its message into
+_Check = ctypes.CFUNCTYPE(ctypes.c_int32, ctypes.c_void_p, ctypes.c_char_p, ctypes.POINTER(ctypes.c_int32), *_message)
+_BusyOn = ctypes.CFUNCTYPE(ctypes.c_int32, ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int32, ctypes.c_int32, *_message)
+_BusyOff = ctypes.CFUNCTYPE(ctypes.c_int32, ctypes.c_void_p, *_message)
+_PinpadRead = ctypes.CFUNCTYPE(ctypes.c_int32, ctypes.c_void_p, ctypes.POINTER(ctypes.c_char_p), ctypes.c_int32,
+                               ctypes.POINTER(ctypes.c_int32), ctypes.c_void_p, ctypes.c_size_t, *_message)
+_FiscalReports = ctypes.CFUNCTYPE(ctypes.c_int32, ctypes.c_void_p, ctypes.POINTER(ctypes.c_uint16), *_message)
+
+
+class Host(ctypes.Structure):
+    _fields_ = [("context", ctypes.c_void_p), ("cpf_ok", _Check), ("cnpj_ok", _Check), ("busy_on", _BusyOn),
+                ("busy_off", _BusyOff), ("pinpad_read", _PinpadRead), ("fiscal_reports", _FiscalReports)]
+
+
+class CaptureError(Exception):
+    def __init__(self, error):
+        self.code = error.code
+        self.class_name = error.class_name.decode("utf-8")
+        self.message = error.message.decode("utf-8")
+        super().__init__(f"{self.code} {self.class_name}: {self.message}")
+
+
+def _write(buffer, size, text):
+    """Writes text (UTF-8, cut to fit) and its NUL into a buffer of the module's."""
+    data = text.encode("utf-8")[:size - 1]
+    ctypes.memmove(buffer, data + b"\0", len(data) + 1)
+
+
+def _service(function):
+    """A callback that reports the Python function's exception as its error."""
+    def call(*args):
+        *arguments, message, message_size = args
+        try:
+            function(*arguments)
+            return 0
+        except Exception as e:  # every error goes back to the module, none is lost
+            _write(message, message_size, str(e))
+            return 1
+    return call
+
+
+class Module:
+    def __init__(self, path="libmox_capture.so.6"):
+        lib = ctypes.CDLL(path)
+        lib.mox_version.restype = ctypes.c_char_p
+        lib.mox_version.argtypes = []
+        lib.mox_set_host.argtypes = [ctypes.POINTER(Host), ctypes.POINTER(Error)]
+        lib.mox_cria_dados_ruvo.argtypes = [ctypes.POINTER(Value), ctypes.c_size_t, ctypes.c_char_p, ctypes.c_size_t,
+                                            ctypes.POINTER(Error)]
+        lib.mox_shutdown.argtypes = [ctypes.POINTER(Error)]
+        for f in (lib.mox_set_host, lib.mox_cria_dados_ruvo, lib.mox_shutdown):
+            f.restype = ctypes.c_int32
+        self._lib = lib
+        self._host = None  # the callbacks live as long as they are registered
+
+    def version(self):
+        return self._lib.mox_version().decode("utf-8")
+
+    def set_host(self, cpf_ok=None, cnpj_ok=None, busy_on=None, busy_off=None, pinpad_read=None,
+                 fiscal_reports=None):
+        """Registers the till's services, Python functions (None: not given):
+        cpf_ok(text) and cnpj_ok(text) -> bool; busy_on(text, value1, value2);
+        busy_off(); pinpad_read(texts, value) -> (status, text), status 0 when
+        read; fiscal_reports(key) -> the key's new code or None."""
+        host = Host()
+        if cpf_ok:
+            host.cpf_ok = _Check(_service(lambda _, t, valid: valid.__setitem__(0, 1 if cpf_ok(t.decode()) else 0)))
+        if cnpj_ok:
+            host.cnpj_ok = _Check(_service(lambda _, t, valid: valid.__setitem__(0, 1 if cnpj_ok(t.decode()) else 0)))
+        if busy_on:
+            host.busy_on = _BusyOn(_service(lambda _, t, a, b: busy_on(t.decode(), a, b)))
+        if busy_off:
+            host.busy_off = _BusyOff(_service(lambda _: busy_off()))
+        if pinpad_read:
+            def read(_, texts, value, status, text, text_size):
+                status[0], read_text = pinpad_read([texts[i].decode() for i in range(5)], value)
+                if len(read_text.encode("utf-8")) >= text_size:
+                    raise ValueError("PIN-pad text too long")
+                _write(text, text_size, read_text)
+            host.pinpad_read = _PinpadRead(_service(read))
+        if fiscal_reports:
+            def reports(_, key):
+                new = fiscal_reports(key[0])
+                if new is not None:
+                    key[0] = new
+            host.fiscal_reports = _FiscalReports(_service(reports))
+        self._check(self._lib.mox_set_host, ctypes.byref(host))
+        self._host = host
+
+    def capture(self, values):
+        """The identifier the customer gave ("" for none), or CaptureError."""
+        array = (Value * len(values))()
+        for slot, value in zip(array, values):
+            if value is None:
+                slot.kind = _EMPTY
+            elif value is NULL:
+                slot.kind = _NULL
+            elif isinstance(value, bool):
+                slot.kind, slot.boolean = _BOOLEAN, int(value)
+            elif isinstance(value, int):
+                slot.kind, slot.integer = _INTEGER, value
+            elif isinstance(value, float):
+                slot.kind, slot.real = _REAL, value
+            else:
+                slot.kind, slot.text = _TEXT, value.encode("utf-8") if isinstance(value, str) else value
+        result = ctypes.create_string_buffer(RESULT_SIZE)
+        self._check(self._lib.mox_cria_dados_ruvo, array, len(values), result, RESULT_SIZE)
+        return result.value.decode("utf-8")
+
+    def shutdown(self):
+        """Ends the Qt application the module made for this till, if any."""
+        self._check(self._lib.mox_shutdown)
+
+    @staticmethod
+    def _check(function, *args):
+        error = Error()
+        if function(*args, ctypes.byref(error)) != OK:
+            raise CaptureError(error)

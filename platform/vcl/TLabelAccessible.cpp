@@ -69,8 +69,8 @@ QAccessible::State TLabelAccessible::state() const {
     const auto* form = qobject_cast<const TForm*>(Label()->window());
     const QWidget* active = QApplication::activeWindow();
     // Wayland reports no activation: a shown form no other window covers counts.
-    s.focused = form && form->AccessibleFocus() == Label() && form->isVisible() &&
-                (active == form || active == nullptr);
+    s.focused =
+        form && form->AccessibleFocus() == Label() && form->isVisible() && (active == form || active == nullptr);
   }
   return s;
 }

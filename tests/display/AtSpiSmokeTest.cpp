@@ -8,100 +8,17 @@
 #include <optional>
 #include <thread>
 
-#include <QDBusConnection>
-#include <QDBusInterface>
-#include <QDBusMessage>
-#include <QDBusReply>
-#include <QDBusVariant>
-#include <QDBusArgument>
-
 #include "../capture/PackageHost.h"
+#include "AtSpiReader.h"
 
 namespace {
 using AtSpi = PackageHost;
 
-struct Node {
-  QString service;
-  QString path;
-};
-
-class AtSpiReader {
- public:
-  AtSpiReader() : bus_(Connect()) {}
-  bool Connected() const { return bus_.isConnected(); }
-
-  QList<Node> Children(const Node& n) {
-    QDBusMessage reply = Call(n, "org.a11y.atspi.Accessible", "GetChildren", {});
-    QList<Node> nodes;
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return nodes;
-    const QDBusArgument arg = reply.arguments().first().value<QDBusArgument>();
-    arg.beginArray();
-    while (!arg.atEnd()) {
-      Node child;
-      QDBusObjectPath path;
-      arg.beginStructure();
-      arg >> child.service >> path;
-      arg.endStructure();
-      child.path = path.path();
-      nodes.push_back(child);
-    }
-    arg.endArray();
-    return nodes;
-  }
-  QString RoleName(const Node& n) { return First(Call(n, "org.a11y.atspi.Accessible", "GetRoleName", {})).toString(); }
-  QString Name(const Node& n) {
-    const QVariant v =
-        First(Call(n, "org.freedesktop.DBus.Properties", "Get", {"org.a11y.atspi.Accessible", QString("Name")}));
-    return v.value<QDBusVariant>().variant().toString();
-  }
-  bool Press(const Node& n) { return First(Call(n, "org.a11y.atspi.Action", "DoAction", {0})).toBool(); }
-  // Whether the state set holds `bit`, an AtspiStateType.
-  bool Has(const Node& n, int bit) {
-    const QDBusMessage reply = Call(n, "org.a11y.atspi.Accessible", "GetState", {});
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
-    const QDBusArgument arg = reply.arguments().first().value<QDBusArgument>();
-    std::vector<uint> words;
-    arg.beginArray();
-    while (!arg.atEnd()) {
-      uint w = 0;
-      arg >> w;
-      words.push_back(w);
-    }
-    arg.endArray();
-    const size_t word = static_cast<size_t>(bit / 32);
-    return word < words.size() && (words[word] >> (bit % 32) & 1u) != 0;
-  }
-  QString Text(const Node& n) { return First(Call(n, "org.a11y.atspi.Text", "GetText", {0, -1})).toString(); }
-
- private:
-  static QDBusConnection Connect() {
-    QDBusMessage ask = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
-    QDBusMessage reply = QDBusConnection::sessionBus().call(ask, QDBus::Block, 5000);
-    const QString address = First(reply).toString();
-    return QDBusConnection::connectToBus(address, "screen-reader");
-  }
-  static QVariant First(const QDBusMessage& m) {
-    return m.type() == QDBusMessage::ReplyMessage && !m.arguments().isEmpty() ? m.arguments().first() : QVariant();
-  }
-  QDBusMessage Call(const Node& n, const char* iface, const char* method, const QVariantList& args) {
-    QDBusMessage call = QDBusMessage::createMethodCall(n.service, n.path, iface, method);
-    call.setArguments(args);
-    return bus_.call(call, QDBus::Block, 5000);
-  }
-  QDBusConnection bus_;
-};
-
 // The form as the registry lists it: the application's window named by the
 // capture's title.
 std::optional<Node> FindForm(AtSpiReader& reader) {
-  for (const Node& app : reader.Children({"org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"}))
-    for (const Node& window : reader.Children(app))
-      if (reader.Name(window) == QString::fromUtf8("Título")) return window;
-  return std::nullopt;
+  return FindWindow(reader, QString::fromUtf8("Título"));
 }
-
-// AtspiStateType values.
-constexpr int kChecked = 4, kEditable = 7, kFocused = 12, kSensitive = 24, kReadOnly = 43;
 
 TEST_F(AtSpi, KeysAreNamedPushButtonsAndPressTypes) {
   std::map<QString, QString> buttons;  // name -> role name, of the form's push buttons
@@ -128,7 +45,7 @@ TEST_F(AtSpi, KeysAreNamedPushButtonsAndPressTypes) {
         if (role != "push button") continue;
         const QString name = reader.Name(child);
         buttons[name] = role;
-        sensitive[name] = reader.Has(child, kSensitive);
+        sensitive[name] = reader.Has(child, kAtSpiSensitive);
         if (name == "7") seven = child;
         if (name == "Shift") shift = child;
         if (name == "Caps Lock") caps = child;
@@ -137,18 +54,18 @@ TEST_F(AtSpi, KeysAreNamedPushButtonsAndPressTypes) {
       if (!entry || !seven || !shift || !caps || !forward) return;
       entryRole = reader.RoleName(*entry);
       entryName = reader.Name(*entry);
-      entryFocused = reader.Has(*entry, kFocused);
-      entryEditable = reader.Has(*entry, kEditable);
-      entryReadOnly = reader.Has(*entry, kReadOnly);
+      entryFocused = reader.Has(*entry, kAtSpiFocused);
+      entryEditable = reader.Has(*entry, kAtSpiEditable);
+      entryReadOnly = reader.Has(*entry, kAtSpiReadOnly);
       entryBefore = reader.Text(*entry);
       pressed = reader.Press(*seven);
       entryAfter = reader.Text(*entry);
       disabledPressed = reader.Press(*forward);
-      toggles.emplace_back(reader.Has(*shift, kChecked), reader.Has(*caps, kChecked));
+      toggles.emplace_back(reader.Has(*shift, kAtSpiChecked), reader.Has(*caps, kAtSpiChecked));
       reader.Press(*shift);
-      toggles.emplace_back(reader.Has(*shift, kChecked), reader.Has(*caps, kChecked));
+      toggles.emplace_back(reader.Has(*shift, kAtSpiChecked), reader.Has(*caps, kAtSpiChecked));
       reader.Press(*caps);
-      toggles.emplace_back(reader.Has(*shift, kChecked), reader.Has(*caps, kChecked));
+      toggles.emplace_back(reader.Has(*shift, kAtSpiChecked), reader.Has(*caps, kAtSpiChecked));
     });
     while (asked.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) QTest::qWait(10);
     entry = Caption(form, "lblClienteRuvo");

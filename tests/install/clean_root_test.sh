@@ -59,11 +59,15 @@ mapfile -t deps < <(for deb in "${new_debs[@]}"; do dpkg-deb -f "$deb" Depends; 
   awk '{print $1}' | grep -v -e '^pkg-mox04526' -e '^fonts-liberation2$' -e '^$' | sort -u)
 cache=${MOX_CLEAN_ROOT_CACHE:-/var/cache/pkg-mox04526-tests}
 base=$cache/$codename-$(printf '%s\n' "${deps[@]}" | sha256sum | cut -c1-16).tar
+mkdir -p "$cache"
+# Runs from several build trees on one machine share the cache: one makes a
+# root while the others wait, and none removes a root another may be reading.
+exec 9>"$cache/.lock"
+flock 9
 if [ -f "$base" ]; then
   step "clean root from $base"
 else
   step "clean root: mmdebstrap $codename with ${deps[*]} (kept in $cache)"
-  mkdir -p "$cache"
   if ! mmdebstrap --variant=apt --mode=root --quiet --skip=cleanup/apt/lists \
       --include="$(IFS=,; echo "${deps[*]}")" "$codename" "$base.part.tar" >"$tmp/mmdebstrap.log" 2>&1; then
     tail -5 "$tmp/mmdebstrap.log"
@@ -73,11 +77,12 @@ else
     fail "mmdebstrap"
   fi
   mv "$base.part.tar" "$base"
-  # Roots made for other dependencies are of no more use.
-  find "$cache" -maxdepth 1 -name "$codename-*.tar" ! -name "$(basename "$base")" -delete
+  # Roots for other dependency lists that no run has used for a week.
+  find "$cache" -maxdepth 1 -name "$codename-*.tar" ! -name "$(basename "$base")" -atime +7 -delete
 fi
 mkdir "$root"
 tar -xpf "$base" -C "$root"
+flock -u 9
 mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"
 

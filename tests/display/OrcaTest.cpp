@@ -127,10 +127,18 @@ TEST_F(Orca, ReadsTheFormTheTypedTextAndTheRejection) {
         if (!ok) std::this_thread::sleep_for(std::chrono::milliseconds(50));
       }
       if (ok) reader.Press(*ok);
-      if (auto exit = Child(reader, *window, "push button", "Sair")) reader.Press(*exit);
       heard = orca.Heard();
     });
     while (asked.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) QTest::qWait(10);
+    // MOX_ORCA_SCREENSHOT=FILE keeps the form as Orca last read it (docs/orca-form.png).
+    if (const char* keep = std::getenv("MOX_ORCA_SCREENSHOT")) form.grab().save(QString::fromLocal8Bit(keep));
+    auto left = std::async(std::launch::async, [&] {
+      AtSpiReader reader;
+      std::optional<Node> window = FindWindow(reader, title);
+      if (!window) return;
+      if (auto exit = Child(reader, *window, "push button", "Sair")) reader.Press(*exit);
+    });
+    while (left.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) QTest::qWait(10);
     if (form.Modal() && form.ModalResult() == mrNone) form.Close();
   });
   AnsiString r;

@@ -3,6 +3,7 @@
 // a key is pressed over AT-SPI, and the rejection dialog. Orca's own debug
 // log (its "SPEECH OUTPUT" lines) is the evidence; keys are pressed from
 // another thread, as Orca's own commands would come from its process.
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <future>
@@ -10,6 +11,8 @@
 #include <thread>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QTimer>
 #include <QCoreApplication>
 
 #include "../capture/PackageHost.h"
@@ -102,6 +105,14 @@ TEST_F(Orca, ReadsTheFormTheTypedTextAndTheRejection) {
   std::string onShow, entryOnShow, promptOnShow, echoed, echoedAgain, textEvent, valueEvent, dialogRead, heard;
   WhenShown([&](TForm& form) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    std::atomic<bool> done{false};
+    // A dialog the questions left open is closed once they are over, so a
+    // failed step cannot hold the capture open.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (QWidget* dialog = QApplication::activeModalWidget(); done && dialog && dialog != &form) dialog->close();
+    });
+    closer.start(100);
     auto asked = std::async(std::launch::async, [&] {
       OrcaLog orca, events;
       AtSpiReader reader;
@@ -128,6 +139,7 @@ TEST_F(Orca, ReadsTheFormTheTypedTextAndTheRejection) {
       }
       if (ok) reader.Press(*ok);
       heard = orca.Heard();
+      done = true;
     });
     while (asked.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) QTest::qWait(10);
     // MOX_ORCA_SCREENSHOT=FILE keeps the form as Orca last read it (docs/orca-form.png).

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # docs_snippets_test.sh CMAKE BUILD_DIR SOURCE_DIR CXX SANITIZE
 #
-# Every block of code in docs/TILL-MAKERS.md, and the README's host block,
-# carries a marker <!-- snippet: NAME --> on the line before it ("-" and a
-# reason for a block another test runs). This test extracts them, then on a
+# Every block of code in docs/TILL-MAKERS.md and README.md carries a marker
+# <!-- snippet: NAME --> on the line before it ("-" and a reason for a block
+# that is no till's code or that another test runs), and every NAME is one
+# this test builds or runs. It extracts them, then on a
 # tree installed from this build: runs the install block and the try-it
 # block, builds the till the blocks make up (tests/docs/till) with each CMake
 # block and with the pkg-config block, and runs it. A block that does not
@@ -19,25 +20,32 @@ trap 'rm -rf "$tmp"' EXIT
 snippets=$tmp/snippets prefix=$tmp/prefix
 mkdir -p "$snippets"
 
-# Writes each marked block of FILE to $snippets/NAME.inc; fails on a block
-# without a marker and on a marker without a block.
-extract() {  # FILE
-  awk -v out="$snippets" -v file="$(basename "$1")" '
-    /^ *<!-- snippet: .* -->$/ { name = $3; pending = NR; next }
-    /^ *```[a-z]+$/ && !inside {
-      if (pending != NR - 1) { printf "%s:%d: a block with no snippet marker\n", file, NR > "/dev/stderr"; bad = 1 }
+# The blocks this test builds or runs.
+blocks=(install link-own link-standins pkg-config includes load call catch procedures try-it readme-host)
+
+# Writes each marked block of the FILES to $snippets/NAME.inc; fails on a
+# block without a marker and on two blocks of one name.
+extract() {  # FILES...
+  awk -v out="$snippets" '
+    /^ *<!-- snippet: .* -->$/ { name = $3; pending = FNR; next }
+    /^ *```[A-Za-z0-9+#-]*$/ && !inside {
+      where = FILENAME ":" FNR; sub(/.*\//, "", where)
+      if (pending != FNR - 1) { print where ": a block with no snippet marker" > "/dev/stderr"; bad = 1; name = "-" }
+      else if (name != "-" && seen[name]++) { print where ": a second block named " name > "/dev/stderr"; bad = 1 }
       inside = 1; target = (name == "-" ? "/dev/null" : out "/" name ".inc"); printf "" > target; next
     }
     /^ *```$/ && inside { inside = 0; name = ""; close(target); next }
     inside { print > target }
-    END { exit bad }' "$1" || fail "$(basename "$1"): every block needs its marker"
+    END { exit bad }' "$@" || fail "every block of the docs needs a marker of its own"
 }
-extract "$docs"
-# The README's host section only.
-sed -n '/^## Loading and calling the package/,/^## /p' "$readme" >"$tmp/readme-host.md"
-extract "$tmp/readme-host.md"
-for name in install link-own link-standins pkg-config includes load call catch procedures try-it readme-host; do
+extract "$docs" "$readme"
+for name in "${blocks[@]}"; do
   [ -s "$snippets/$name.inc" ] || fail "no block \"$name\" in the docs"
+done
+for f in "$snippets"/*.inc; do
+  name=$(basename "$f" .inc)
+  printf '%s\n' "${blocks[@]}" | grep -qxF "$name" ||
+    fail "the docs' block \"$name\" is built or run by no test (add it to tests/docs/, or mark it \"-\" with the reason)"
 done
 # The README's block goes into a function; its includes go before it.
 grep '^#include' "$snippets/readme-host.inc" >"$snippets/readme-host-includes.inc"

@@ -1,41 +1,61 @@
 #pragma once
 // The person at the till, for the programs put together from the docs'
-// blocks: types keys on the form once it shows, and answers the module's
-// questions yes. A program that is still waiting after a minute ends.
+// blocks: types keys on the form once it shows, answers the module's
+// questions yes, and notes what the till showed (each dialog, the form's
+// window title). A program that is still waiting after a minute ends.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "_cmn/MensagemPresenter.h"
 
-inline void TypeWhenShown(std::string digits, size_t next = 0, int waits = 0) {
-  QTimer::singleShot(1, [digits = std::move(digits), next, waits]() mutable {
+// What the till showed, in order.
+struct Shown {
+  std::vector<MensagemArgs> dialogs;
+  QString formTitle;  // the window title of the form when it last showed
+};
+
+inline Shown& TillShowed() {
+  static Shown shown;
+  return shown;
+}
+
+// KEYS: digits as themselves, '\r' Enter, '\x7f' Delete (clears the entry).
+inline void TypeWhenShown(std::string keys, size_t next = 0, int waits = 0) {
+  QTimer::singleShot(1, [keys = std::move(keys), next, waits]() mutable {
     QWidget* form = QApplication::activeModalWidget();
     if (!form || !form->isVisible()) {
       if (waits > 60000) {
         std::fprintf(stderr, "the form never showed\n");
         std::_Exit(1);
       }
-      return TypeWhenShown(std::move(digits), next, waits + 1);
+      return TypeWhenShown(std::move(keys), next, waits + 1);
     }
-    const bool last = next == digits.size();
-    const int code = last ? int(Qt::Key_Return) : int(Qt::Key_0) + (digits[next] - '0');
-    const QString text = last ? QStringLiteral("\r") : QString(QChar(digits[next]));
+    if (next == keys.size()) return;
+    TillShowed().formTitle = form->windowTitle();
+    const char c = keys[next];
+    const int code = c == '\r' ? int(Qt::Key_Return) : c == '\x7f' ? int(Qt::Key_Delete) : int(Qt::Key_0) + (c - '0');
+    const QString text(QChar::fromLatin1(c));
     QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, text);
     QApplication::sendEvent(form, &down);
     QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, text);
     QApplication::sendEvent(form, &up);
-    if (!last) TypeWhenShown(std::move(digits), next + 1, 0);
+    TypeWhenShown(std::move(keys), next + 1, 0);
   });
 }
 
 inline void AnswerYes() {
-  SetMensagemPresenter([](const MensagemArgs&) { return true; });
+  SetMensagemPresenter([](const MensagemArgs& m) {
+    TillShowed().dialogs.push_back(m);
+    return true;
+  });
 }
 
 inline bool Expect(const char* what, const AnsiString& got, const char* want) {

@@ -15,7 +15,7 @@ AnsiString Capture() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  TypeWhenShown("6298970123456784");
+  TypeWhenShown("6298970123456784\r");
   const bool ok = Expect("the README's call", Capture(), "6298970123456784");
   std::printf("%s\n", ok ? "readme_host: as the README says" : "readme_host: FAILED");
   return ok ? 0 : 1;

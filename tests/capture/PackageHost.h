@@ -67,7 +67,7 @@ class PackageHost : public ::testing::Test {
     AtivaProcesso = nullptr;
     DesativaProcesso = nullptr;
     DigitaCpfPinpad = nullptr;
-    // The package stays loaded for the next test of the process.
+    // The package is left open: its form belongs to this process's application.
   }
 
   static std::vector<Variant> Params() { return Cli_Mox04526::DefaultHostValues(); }

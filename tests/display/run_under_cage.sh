@@ -66,4 +66,18 @@ if [ -z "$socket" ]; then
   exit 77
 fi
 unset DISPLAY
-WAYLAND_DISPLAY=$socket XDG_RUNTIME_DIR="$base/client" QT_QPA_PLATFORM=wayland "$program" "$@"
+run() { WAYLAND_DISPLAY=$socket XDG_RUNTIME_DIR="$base/client" QT_QPA_PLATFORM=wayland "$program" "$@"; }
+# Qt 6.4's wayland client, showing and hiding windows fast on a loaded
+# machine, sometimes aborts in libwayland ("wl_proxy_unref: Assertion ...
+# failed", about one run in twenty here, with a host that never touches
+# Wayland itself). Such a run is reported and run once more; any other
+# failure, or the same abort twice, fails.
+run "$@" 2>"$base/stderr"
+status=$?
+cat "$base/stderr" >&2
+if [ "$status" -eq 134 ] && grep -q "wl_proxy_unref" "$base/stderr"; then
+  echo "QT 6.4 WAYLAND ABORT (wl_proxy_unref); running once more"
+  run "$@"
+  status=$?
+fi
+exit "$status"

@@ -87,7 +87,7 @@ install(FILES ${CMAKE_BINARY_DIR}/cmake/Pkg_Mox04526Config.cmake
 # pkg-config files name the prefix they are installed under, as an absolute
 # path: they are written at install time, when that prefix is known (the
 # packages' /opt/pkg_mox04526, or cmake --install --prefix). A tree moved
-# elsewhere is read with pkg-config --define-prefix.
+# elsewhere needs its prefix= lines changed.
 function(_mox_install_pkgconfig name component)
   set(exclude "")
   if(ARGN)

@@ -6,7 +6,8 @@
 # installs the packages by name with apt-get, runs the till scripted there,
 # upgrades from an earlier version's packages (this build with a lower
 # version and the development files still in pkg-mox04526, as releases before
-# 6.25.11.0 shipped them) and purges, leaving the root as it was.
+# 6.25.11.0 shipped them) and purges, leaving the root as it was. Then
+# piuparts, where it is installed, on each package a till installs.
 #
 # The root with the packages' dependencies (less the fonts, which the module's
 # package must bring) is kept in MOX_CLEAN_ROOT_CACHE (default
@@ -35,6 +36,7 @@ tmp=$(mktemp -d "${TMPDIR:-/tmp}/mox-clean-root.XXXXXX")
 root=$tmp/root
 cleanup() {
   for m in "$root/srv/pkg-mox04526" "$root/dev" "$root/proc"; do
+    [ -n "$root" ] || break
     mountpoint -q "$m" 2>/dev/null && umount -l "$m"
   done
   rm -rf "$tmp"
@@ -57,11 +59,15 @@ mapfile -t deps < <(for deb in "${new_debs[@]}"; do dpkg-deb -f "$deb" Depends; 
   awk '{print $1}' | grep -v -e '^pkg-mox04526' -e '^fonts-liberation2$' -e '^$' | sort -u)
 cache=${MOX_CLEAN_ROOT_CACHE:-/var/cache/pkg-mox04526-tests}
 base=$cache/$codename-$(printf '%s\n' "${deps[@]}" | sha256sum | cut -c1-16).tar
+mkdir -p "$cache"
+# Runs from several build trees on one machine share the cache: one makes a
+# root while the others wait, and none removes a root another may be reading.
+exec 9>"$cache/.lock"
+flock 9
 if [ -f "$base" ]; then
   step "clean root from $base"
 else
   step "clean root: mmdebstrap $codename with ${deps[*]} (kept in $cache)"
-  mkdir -p "$cache"
   if ! mmdebstrap --variant=apt --mode=root --quiet --skip=cleanup/apt/lists \
       --include="$(IFS=,; echo "${deps[*]}")" "$codename" "$base.part.tar" >"$tmp/mmdebstrap.log" 2>&1; then
     tail -5 "$tmp/mmdebstrap.log"
@@ -71,11 +77,12 @@ else
     fail "mmdebstrap"
   fi
   mv "$base.part.tar" "$base"
-  # Roots made for other dependencies are of no more use.
-  find "$cache" -maxdepth 1 -name "$codename-*.tar" ! -name "$(basename "$base")" -delete
+  # Roots for other dependency lists that no run has used for a week.
+  find "$cache" -maxdepth 1 -name "$codename-*.tar" ! -name "$(basename "$base")" -atime +7 -delete
 fi
 mkdir "$root"
 tar -xpf "$base" -C "$root"
+flock -u 9
 mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"
 
@@ -165,5 +172,26 @@ snapshot >"$tmp/after"
 if ! diff "$tmp/before" "$tmp/after" >"$tmp/diff"; then
   cat "$tmp/diff" >&2
   fail "the root is not as it was before the packages (< before, > after)"
+fi
+
+# Debian's own install and purge tester, on each package a till installs,
+# from the same clean root. pkg-mox04526-dev is left out: it brings Qt's whole
+# development stack (qt6-base-dev), several hundred megabytes for each run;
+# install.deb and install.lintian check its files and fields.
+if command -v piuparts >/dev/null; then
+  "$source/script/apt-repository" "$tmp/repo" "$tmp"/new/*.deb >/dev/null
+  mkdir "$tmp/piuparts-root"
+  tar -xpf "$base" -C "$tmp/piuparts-root"
+  for deb in "$tmp"/new/pkg-mox04526_*.deb "$tmp"/new/pkg-mox04526-till_*.deb "$tmp"/new/pkg-mox04526-c_*.deb; do
+    name=$(dpkg-deb -f "$deb" Package)
+    step "piuparts $name"
+    piuparts -d "$codename" -e "$tmp/piuparts-root" --no-upgrade-test --bindmount="$tmp/repo" \
+      --testdebs-repo="deb [trusted=yes] file://$tmp/repo $codename main" "$deb" >"$tmp/piuparts-$name.log" 2>&1 ||
+      { grep -E 'FAIL|ERROR' "$tmp/piuparts-$name.log" | head -20 >&2; fail "piuparts $name"; }
+    grep 'PASS: All tests' "$tmp/piuparts-$name.log" | tail -1 | sed 's/^.*INFO: /piuparts: /'
+  done
+  echo "piuparts: pkg-mox04526-dev left out (its qt6-base-dev is too large to install for each run)"
+else
+  echo "piuparts is not installed: Debian's own tester left out"
 fi
 echo "ok: installed, ran, upgraded $old_version -> $new_version and purged in a clean $codename root"

@@ -127,7 +127,9 @@ TEST_F(Orca, ReadsTheFormTheTypedTextAndTheRejection) {
       valueEvent = events.WaitForEvent("object:property-change:accessible-value for [text | Cliente fidelidade]");
       if (auto three = Child(reader, *window, "push button", "3")) reader.Press(*three);
       echoedAgain = orca.WaitFor("73");
-      if (auto enter = Child(reader, *window, "push button", "Enter")) reader.Press(*enter);
+      // Enter as the physical key, queued to the form's thread.
+      QMetaObject::invokeMethod(
+          &form, [&form] { Key(form, Qt::Key_Return, "\r"); }, Qt::QueuedConnection);
       dialogRead = orca.WaitFor("CPF/CNPJ");
       // The dialog's own key closes it; then Exit closes the form.
       std::optional<Node> ok;

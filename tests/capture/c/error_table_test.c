@@ -134,7 +134,8 @@ int main(int argc, char** argv) {
 
   /* Bad input at the boundary: refused before anything is made or shown. */
   row("a null list", NULL, COUNT, 64, MOX_E_ARGUMENT, "Exception", "nula");
-  row("sixteen values", values, COUNT - 1, 64, MOX_E_TOO_FEW_VALUES, "Exception", "pelo menos 17 valores (recebidos 16 valores)");
+  row("sixteen values", values, COUNT - 1, 64, MOX_E_TOO_FEW_VALUES, "Exception",
+      "pelo menos 17 valores (recebidos 16 valores)");
   row("no values", values, 0, 64, MOX_E_TOO_FEW_VALUES, "Exception", "(recebido nenhum valor)");
   values[0].kind = 6;
   row("a kind above the last", values, COUNT, 64, MOX_E_ARGUMENT, "Exception", "Valor 0 da lista: tipo 6");
@@ -207,7 +208,7 @@ int main(int argc, char** argv) {
     ++failures;
   }
   from_another_thread();
-  if (mox_shutdown(NULL) != MOX_OK) ++failures;  /* with none, nothing to end */
+  if (mox_shutdown(NULL) != MOX_OK) ++failures; /* with none, nothing to end */
 
   printf("%d failed\n", failures);
   return failures == 0 ? 0 : 1;

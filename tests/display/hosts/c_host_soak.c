@@ -26,9 +26,9 @@
 enum { PINPAD_CAPTURES = 1000, FORM_CAPTURES = 50, COUNT = 17 };
 
 typedef struct Till {
-  int busy;           /* the indicator's state */
-  int fail_read;      /* the PIN pad reports an error */
-  int try_reentry;    /* the PIN pad calls the module back */
+  int busy;        /* the indicator's state */
+  int fail_read;   /* the PIN pad reports an error */
+  int try_reentry; /* the PIN pad calls the module back */
   int reentry_codes[3];
   int cnpj_checks;
 } Till;
@@ -173,9 +173,9 @@ int main(void) {
   till.try_reentry = 1;
   check(capture(1, "52998224725"), "the capture that calls back");
   till.try_reentry = 0;
-  check(till.reentry_codes[0] == MOX_E_BUSY && till.reentry_codes[1] == MOX_E_BUSY &&
-            till.reentry_codes[2] == MOX_E_BUSY,
-        "calls from inside a callback are refused with MOX_E_BUSY");
+  check(
+      till.reentry_codes[0] == MOX_E_BUSY && till.reentry_codes[1] == MOX_E_BUSY && till.reentry_codes[2] == MOX_E_BUSY,
+      "calls from inside a callback are refused with MOX_E_BUSY");
 
   /* A PIN-pad error: the indicator goes off, the error is the call's. */
   till.fail_read = 1;

@@ -7,7 +7,8 @@
 # this test builds or runs. It extracts them, then on a
 # tree installed from this build: runs the install block and the try-it
 # block, builds the till the blocks make up (tests/docs/till) with each CMake
-# block and with the pkg-config block, and runs it. A block that does not
+# block and with the pkg-config block, and runs it; builds the C example
+# (examples/c) with the C block and runs it. A block that does not
 # compile, link or run as the docs say fails here.
 set -euo pipefail
 cmake=$1 build=$(realpath "$2") source=$(realpath "$3") cxx=$4 sanitize=$5
@@ -21,7 +22,7 @@ snippets=$tmp/snippets prefix=$tmp/prefix
 mkdir -p "$snippets"
 
 # The blocks this test builds or runs.
-blocks=(install link-own link-standins pkg-config includes load call catch procedures try-it readme-host)
+blocks=(install link-own link-standins pkg-config includes load call catch procedures try-it readme-host c-build)
 
 # Writes each marked block of the FILES to $snippets/NAME.inc; fails on a
 # block without a marker and on two blocks of one name.
@@ -93,4 +94,17 @@ san=
 localise "$snippets/pkg-config.inc" | sed "s|^c++ |$cxx $san|" >"$tmp/pc/build.sh"
 (cd "$tmp/pc" && bash -euo pipefail build.sh) >"$tmp/pc.log" 2>&1 || { cat "$tmp/pc/build.sh" "$tmp/pc.log" >&2; fail "the pkg-config block"; }
 run "$tmp/pc/my_till"
+
+step "the C example built by the C block"
+"$cmake" --install "$build" --prefix "$prefix" --component c >"$tmp/c-install.log" 2>&1 ||
+  { cat "$tmp/c-install.log" >&2; fail "installing the C interface"; }
+mkdir "$tmp/c"
+cp "$source/examples/c/capture.c" "$tmp/c/"
+localise "$snippets/c-build.inc" | sed "s|^cc |cc $san|" >"$tmp/c/build.sh"
+(cd "$tmp/c" && PKG_CONFIG_PATH=$prefix/lib/pkgconfig bash -euo pipefail build.sh) >"$tmp/c.log" 2>&1 ||
+  { cat "$tmp/c/build.sh" "$tmp/c.log" >&2; fail "the C block"; }
+# No display here: it loads the installed library and is refused the capture.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$tmp/c/a.out" 2>&1) || true
+grep -q '^module 6\.' <<<"$out" || { echo "$out" >&2; fail "the C block's program did not load the installed library"; }
+echo "$out" | head -2
 echo "ok"

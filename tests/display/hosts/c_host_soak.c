@@ -3,7 +3,8 @@
  * driver types each identifier), with no growth in memory or open files.
  * On the way: a call from inside a callback is refused, a PIN-pad error
  * switches the busy indicator off and is what the call returns, and the
- * till's own CNPJ check answers on the form.
+ * till's own CNPJ check answers on the form, and F1 there reaches its
+ * fiscal-reports callback.
  * stdout: one line per phase and figure; "ok" at the end. */
 #define _POSIX_C_SOURCE 200809L
 
@@ -31,6 +32,8 @@ typedef struct Till {
   int try_reentry; /* the PIN pad calls the module back */
   int reentry_codes[3];
   int cnpj_checks;
+  int fiscal_reports; /* F1 on the form */
+  int fiscal_key;
 } Till;
 
 static int failures = 0;
@@ -100,6 +103,14 @@ static int32_t cnpj_ok(void* c, const char* t, int32_t* valid, char* m, size_t n
   return 0;
 }
 
+static int32_t fiscal_reports(void* c, uint16_t* key, char* m, size_t n) {
+  Till* till = (Till*)c;
+  (void)m, (void)n;
+  till->fiscal_reports++;
+  till->fiscal_key = *key;
+  return 0;
+}
+
 static long resident_kib(void) {
   long pages = 0, resident = 0;
   FILE* f = fopen("/proc/self/statm", "r");
@@ -166,6 +177,7 @@ int main(void) {
   host.busy_off = busy_off;
   host.pinpad_read = pinpad_read;
   host.cnpj_ok = cnpj_ok;
+  host.fiscal_reports = fiscal_reports;
   check(mox_set_host(&host, NULL) == MOX_OK, "registering the host");
   setvbuf(stdout, NULL, _IOLBF, 0);
 
@@ -203,6 +215,7 @@ int main(void) {
   }
   no_growth("form", rss, fds);
   check(till.cnpj_checks == FORM_CAPTURES, "the till's own CNPJ check answered every capture");
+  check(till.fiscal_reports == 1 && till.fiscal_key == 0x70, "F1 on the first form asked for the fiscal reports");
 
   check(mox_shutdown(NULL) == MOX_OK, "ending the application");
   if (failures == 0) printf("ok\n");

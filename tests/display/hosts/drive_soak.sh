@@ -38,6 +38,7 @@ for n in $(seq 50); do
     alive || fail "the host ended at form $n"
     sleep 0.02
   done
+  [ "$n" -eq 1 ] && xdotool key F1  # the fiscal reports, once
   xdotool type --delay 5 12abc34501de35
   xdotool key Return
   until grep -qx "form $n" "$dir/out"; do alive || fail "the host ended at form $n"; sleep 0.02; done

@@ -3,6 +3,7 @@
 // a key is pressed over AT-SPI, and the rejection dialog. Orca's own debug
 // log (its "SPEECH OUTPUT" lines) is the evidence; keys are pressed from
 // another thread, as Orca's own commands would come from its process.
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <future>
@@ -10,6 +11,8 @@
 #include <thread>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QTimer>
 #include <QCoreApplication>
 
 #include "../capture/PackageHost.h"
@@ -102,6 +105,14 @@ TEST_F(Orca, ReadsTheFormTheTypedTextAndTheRejection) {
   std::string onShow, entryOnShow, promptOnShow, echoed, echoedAgain, textEvent, valueEvent, dialogRead, heard;
   WhenShown([&](TForm& form) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    std::atomic<bool> done{false};
+    // A dialog the questions left open is closed once they are over, so a
+    // failed step cannot hold the capture open.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (QWidget* dialog = QApplication::activeModalWidget(); done && dialog && dialog != &form) dialog->close();
+    });
+    closer.start(100);
     auto asked = std::async(std::launch::async, [&] {
       OrcaLog orca, events;
       AtSpiReader reader;
@@ -116,7 +127,9 @@ TEST_F(Orca, ReadsTheFormTheTypedTextAndTheRejection) {
       valueEvent = events.WaitForEvent("object:property-change:accessible-value for [text | Cliente fidelidade]");
       if (auto three = Child(reader, *window, "push button", "3")) reader.Press(*three);
       echoedAgain = orca.WaitFor("73");
-      if (auto enter = Child(reader, *window, "push button", "Enter")) reader.Press(*enter);
+      // Enter as the physical key, queued to the form's thread.
+      QMetaObject::invokeMethod(
+          &form, [&form] { Key(form, Qt::Key_Return, "\r"); }, Qt::QueuedConnection);
       dialogRead = orca.WaitFor("CPF/CNPJ");
       // The dialog's own key closes it; then Exit closes the form.
       std::optional<Node> ok;
@@ -127,10 +140,19 @@ TEST_F(Orca, ReadsTheFormTheTypedTextAndTheRejection) {
         if (!ok) std::this_thread::sleep_for(std::chrono::milliseconds(50));
       }
       if (ok) reader.Press(*ok);
-      if (auto exit = Child(reader, *window, "push button", "Sair")) reader.Press(*exit);
       heard = orca.Heard();
+      done = true;
     });
     while (asked.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) QTest::qWait(10);
+    // MOX_ORCA_SCREENSHOT=FILE keeps the form as Orca last read it (docs/orca-form.png).
+    if (const char* keep = std::getenv("MOX_ORCA_SCREENSHOT")) form.grab().save(QString::fromLocal8Bit(keep));
+    auto left = std::async(std::launch::async, [&] {
+      AtSpiReader reader;
+      std::optional<Node> window = FindWindow(reader, title);
+      if (!window) return;
+      if (auto exit = Child(reader, *window, "push button", "Sair")) reader.Press(*exit);
+    });
+    while (left.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) QTest::qWait(10);
     if (form.Modal() && form.ModalResult() == mrNone) form.Close();
   });
   AnsiString r;

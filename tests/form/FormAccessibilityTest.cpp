@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -165,6 +166,8 @@ TEST_F(FormAccessibility, DisabledKeysOfferNoActionAndToggleKeysFollowTheirState
   EXPECT_EQ(off, ColorToQColor(form->sbtShift->Brush()->Color()));
   Tap("sbtShift");
   EXPECT_EQ(fill(form->sbtShift), ColorToQColor(form->sbtShift->DownColor())) << "Shift on shows pressed";
+  // MOX_SCREENSHOT_DIR=DIR keeps the picture (docs/form-shift-on.png).
+  if (const char* dir = std::getenv("MOX_SCREENSHOT_DIR")) form->grab().save(QString(dir) + "/form-shift-on.png");
   Reset();
   EXPECT_FALSE(shift->state().checked) << "the reset turns Shift off";
   EXPECT_EQ(fill(form->sbtShift), off) << "and it looks as before";

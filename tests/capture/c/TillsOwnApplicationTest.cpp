@@ -1,0 +1,33 @@
+// A till that runs its own QApplication and calls the C interface: the
+// interface captures in that application and never ends it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <vector>
+
+#include "capture/mox_capture.h"
+
+namespace {
+std::vector<MoxValue> Values() {
+  std::vector<MoxValue> values(17, MoxValue{MOX_TEXT, 0, 0, 0.0, ""});
+  values[7].text = "N";
+  values[11].text = "F";
+  for (int i = 8; i <= 10; ++i) values[static_cast<size_t>(i)] = MoxValue{MOX_INTEGER, 0, 0, 0.0, nullptr};
+  return values;
+}
+
+TEST(TillsOwnApplication, IsUsedAndKept) {
+  QCoreApplication* own = QCoreApplication::instance();
+  ASSERT_TRUE(qobject_cast<QApplication*>(own));
+  std::vector<MoxValue> values = Values();
+  values[8] = MoxValue{MOX_TEXT, 0, 0, 0.0, "oito"};
+  char result[32] = "antes";
+  MoxError error;
+  // Past every refusal of the application: the module's own conversion speaks.
+  EXPECT_EQ(mox_cria_dados_ruvo(values.data(), values.size(), result, sizeof result, &error), MOX_E_CONVERSION);
+  EXPECT_STREQ(error.class_name, "EVariantTypeCastError");
+  EXPECT_EQ(mox_shutdown(&error), MOX_OK);
+  EXPECT_EQ(QCoreApplication::instance(), own) << "the till's application stays";
+}
+}  // namespace

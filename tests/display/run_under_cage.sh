@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Runs a test program on a kiosk compositor: cage 0.1.4, which gives every
+# window the whole output, Qt on its wayland platform, grim for screenshots.
+# cage draws into a 1280 x 720 window of an Xvfb display of its own (its X11
+# backend): with its headless backend, cage 0.1.4 stops updating the output
+# once a window covers it whole, and a screenshot shows a frame long gone.
+# cage refuses to run as root, so under root it runs as nobody in a runtime
+# folder of its own, with a stand-in child (cage ends when its child does)
+# while the program stays the caller. Exits 77 (skipped) where cage, grim,
+# Xwayland, Xvfb or Qt's wayland platform is missing, or cage does not start.
+set -u
+program=$1
+shift
+for tool in cage grim Xwayland Xvfb; do
+  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
+done
+compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
+  { echo "SKIPPED: Qt's wayland platform (qt6-wayland) is not installed"; exit 77; }
+
+base=$(mktemp -d /tmp/mox-cage.XXXXXX) || exit 77
+cage=
+xvfb=
+cleanup() {
+  if [ -n "$cage" ]; then
+    kill "$cage" 2>/dev/null
+    for _ in $(seq 40); do
+      kill -0 "$cage" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill -KILL "$cage" 2>/dev/null
+    wait "$cage" 2>/dev/null
+  fi
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$base"
+}
+trap cleanup EXIT
+chmod 755 "$base"
+mkdir -m 700 "$base/compositor" "$base/client"
+as=()
+if [ "$(id -u)" -eq 0 ]; then
+  command -v setpriv >/dev/null || { echo "SKIPPED: setpriv is missing, and cage will not run as root"; exit 77; }
+  chown 65534:65534 "$base/compositor"
+  as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+# Xvfb picks a free display number itself and reports it; -ac lets cage's
+# user draw on it.
+mkfifo "$base/displayfd"
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -ac 3>"$base/displayfd" >/dev/null 2>&1 &
+xvfb=$!
+read -r -t 10 n <"$base/displayfd" || n=
+[ -n "$n" ] || { echo "SKIPPED: Xvfb did not start"; exit 77; }
+"${as[@]}" env -i PATH="$PATH" HOME=/nonexistent XDG_RUNTIME_DIR="$base/compositor" DISPLAY=":$n" \
+  WLR_BACKENDS=x11 WLR_X11_OUTPUTS=1 WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+  cage -- sleep 3600 >"$base/cage.log" 2>&1 &
+cage=$!
+socket=
+for _ in $(seq 100); do
+  socket=$(compgen -G "$base/compositor/wayland-*[0-9]" | head -n 1)
+  [ -n "$socket" ] && break
+  kill -0 "$cage" 2>/dev/null || break
+  sleep 0.05
+done
+if [ -z "$socket" ]; then
+  echo "SKIPPED: cage did not start"
+  tail -n 5 "$base/cage.log"
+  exit 77
+fi
+unset DISPLAY
+run() { WAYLAND_DISPLAY=$socket XDG_RUNTIME_DIR="$base/client" QT_QPA_PLATFORM=wayland "$program" "$@"; }
+# Qt 6.4's wayland client, showing and hiding windows fast on a loaded
+# machine, sometimes aborts in libwayland ("wl_proxy_unref: Assertion ...
+# failed", about one run in twenty here, with a host that never touches
+# Wayland itself). Such a run is reported and run once more; any other
+# failure, or the same abort twice, fails.
+run "$@" 2>"$base/stderr"
+status=$?
+cat "$base/stderr" >&2
+if [ "$status" -eq 134 ] && grep -q "wl_proxy_unref" "$base/stderr"; then
+  echo "QT 6.4 WAYLAND ABORT (wl_proxy_unref); running once more"
+  run "$@"
+  status=$?
+fi
+exit "$status"

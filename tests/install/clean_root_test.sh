@@ -179,7 +179,8 @@ fi
 # development stack (qt6-base-dev), several hundred megabytes for each run;
 # install.deb and install.lintian check its files and fields.
 if command -v piuparts >/dev/null; then
-  "$source/script/apt-repository" "$tmp/repo" "$tmp"/new/*.deb >/dev/null
+  # The repository has the module and the till already; the C interface joins them.
+  "$source/script/apt-repository" "$tmp/repo" "$tmp"/new/pkg-mox04526-c_*.deb >/dev/null
   mkdir "$tmp/piuparts-root"
   tar -xpf "$base" -C "$tmp/piuparts-root"
   for deb in "$tmp"/new/pkg-mox04526_*.deb "$tmp"/new/pkg-mox04526-till_*.deb "$tmp"/new/pkg-mox04526-c_*.deb; do

@@ -1,5 +1,7 @@
 #include "KeyScript.h"
 
+#include <charconv>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,6 +10,9 @@
 #include "vcl/TForm.h"
 
 namespace {
+// Ten minutes: longer is a typo, not a demo.
+constexpr int kMaxWaitMs = 600000;
+
 std::optional<KeyStep> NamedKey(const std::string& name) {
   struct Named {
     const char* name;
@@ -67,6 +72,16 @@ std::optional<std::vector<KeyStep>> ParseKeyScript(const std::string& script, st
       i = close;
       if (token.rfind("tap:", 0) == 0) {
         steps.push_back(KeyStep{0, 0, {}, token.substr(4)});
+      } else if (token.rfind("wait:", 0) == 0) {
+        const std::string ms = token.substr(5);
+        KeyStep pause;
+        const auto [end, ec] = std::from_chars(ms.data(), ms.data() + ms.size(), pause.waitMs);
+        if (ec != std::errc() || end != ms.data() + ms.size() || ms.empty() || pause.waitMs < 1 ||
+            pause.waitMs > kMaxWaitMs) {
+          error = "{" + token + "} in --keys: a pause from 1 to " + std::to_string(kMaxWaitMs) + " ms";
+          return std::nullopt;
+        }
+        steps.push_back(pause);
       } else if (auto named = NamedKey(token)) {
         steps.push_back(*named);
       } else {
@@ -81,6 +96,7 @@ std::optional<std::vector<KeyStep>> ParseKeyScript(const std::string& script, st
 }
 
 void DeliverKeyStep(TForm& form, const KeyStep& step) {
+  if (step.waitMs > 0) return;
   if (!step.tap.empty()) {
     auto* key = dynamic_cast<TControl*>(form.FindComponent(AnsiString(step.tap.c_str())));
     if (!key) return;

@@ -22,7 +22,7 @@ const char* TillUsage() {
          "  --params COUNT         the length of the list handed to the module (default 17)\n"
          "  --param N=VALUE        value N: TEXT, s:TEXT, i:INT, d:DOUBLE, b:true|false, null or empty\n"
          "  --tef                  value 7 \"S\" and value 11 \"T\": the PIN-pad path\n"
-         "  --keys SCRIPT          run scripted: each character as its key; {Enter}, {Esc}, {tap:NAME}, ...\n"
+         "  --keys SCRIPT          run scripted: each character as its key; {Enter}, {tap:NAME}, {wait:MS}, ...\n"
          "  --answer yes|no        the answer to the module's questions (default no)\n"
          "  --caps-lock on|off     Caps Lock at the start of each capture\n"
          "  --repeat N             run the capture N times\n"

@@ -57,8 +57,8 @@ class ScriptDriver {
 
  private:
   // A step left over from an earlier capture sees a newer generation and stops.
-  void Schedule() {
-    QTimer::singleShot(0, [this, generation = generation_] {
+  void Schedule(int delayMs = 0) {
+    QTimer::singleShot(delayMs, [this, generation = generation_] {
       if (generation == generation_) Step();
     });
   }
@@ -75,8 +75,9 @@ class ScriptDriver {
       form->grab().save(QString::fromStdString(screenshot_));
     }
     if (next_ < steps_.size()) {
-      DeliverKeyStep(*form, steps_[next_++]);
-      Schedule();
+      const KeyStep& step = steps_[next_++];
+      DeliverKeyStep(*form, step);
+      Schedule(step.waitMs);
     } else {
       // The script ended with the form still open: leave as Exit would.
       std::fprintf(stderr, "till: script ended with the form open; closing it\n");

@@ -97,6 +97,9 @@ run "a short list" 1 "" -- --params 16
 grep -q '^error: Exception: A lista de parâmetros deve ter pelo menos 17 valores' "$work/err.clean" ||
   { echo "FAIL $current: no short-list error"; failures=$((failures + 1)); }
 
+run "a pause in the script, the form left up" 0 "52998224725" -- --keys '529982{wait:300}24725{Enter}'
+expect_stderr
+
 run "three captures in one process" 0 "$(printf '52998224725\n52998224725\n52998224725')" -- \
   --repeat 3 --keys '52998224725{Enter}'
 expect_stderr
@@ -121,6 +124,10 @@ else
   passed=$((passed + 1))
 fi
 run "an unknown key in the script" 2 "" -- --keys '{Banana}'
+for bad in '{wait:}' '{wait:0}' '{wait:-5}' '{wait:1.5}' '{wait:600001}'; do
+  run "refused pause: $bad" 2 "" -- --keys "$bad{Esc}"
+  expect_stderr "till: $bad in --keys: a pause from 1 to 600000 ms"
+done
 for bad in '--param 0=☃' '--param 8=i:x' '--pinpad i:x' '--pinpad 0:☃' '--pinpad-error ☃'; do
   # shellcheck disable=SC2086 # each row is an option and its value
   run "refused: $bad" 2 "" -- $bad --keys '{Esc}'

@@ -157,6 +157,10 @@ TEST_F(CageDisplay, FirstCaptureShowsThePanelCentredAndWhole) {
 // The demo till as a kiosk runs it, a program of its own: its first capture,
 // the form left up for a while by the script, then Esc.
 TEST_F(CageDisplay, TillsFirstCaptureShowsThePanelCentredAndWhole) {
+  // An earlier test's form leaves the output once its hiding reaches cage.
+  bool clear = false;
+  for (int i = 0; i < 100 && !clear; ++i) clear = FrameBounds(Screenshot()).isNull();
+  ASSERT_TRUE(clear) << "no panel on the output before the till starts";
   QProcess till;
   till.start(MOX_TILL_PATH, {"--keys", "{wait:2500}{Esc}"});
   ASSERT_TRUE(till.waitForStarted(5000));

@@ -95,13 +95,15 @@ endfunction()
 # the target links has been linked. moc's dependency file lists what each
 # header includes.
 function(mox_moc target)
-  set(includes "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
-  set(defines "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+  set(includes "$<REMOVE_DUPLICATES:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>>")
+  set(defines "$<REMOVE_DUPLICATES:$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>>")
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+  file(MAKE_DIRECTORY ${dir})
   set(outputs)
   foreach(header IN LISTS ARGN)
     get_filename_component(header ${header} ABSOLUTE)
     get_filename_component(name ${header} NAME_WE)
-    set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc/moc_${name}.cpp)
+    set(out ${dir}/moc_${name}.cpp)
     add_custom_command(OUTPUT ${out}
       COMMAND Qt6::moc "$<$<BOOL:${defines}>:-D$<JOIN:${defines},;-D>>" "$<$<BOOL:${includes}>:-I$<JOIN:${includes},;-I>>"
         --output-dep-file --dep-file-path ${out}.d -o ${out} ${header}

@@ -64,3 +64,54 @@ function(mox_export_list target map)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
   set_property(GLOBAL APPEND PROPERTY MOX_EXPORT_LIST_TARGETS ${target})
 endfunction()
+
+# mox_generated_sources(<target> <name> <file>...)
+#
+# Compiles files that custom commands of the calling folder write as part of
+# <target>: one source, <name>.cpp, includes them all. The commands hang on a
+# target of their own, <name>, which waits for nothing but what they name (a
+# tool, an input): a command of <target> itself would wait until every
+# library <target> links has been linked, and so would every source of
+# <target> and of each target that links it, chaining the whole build one
+# library after the other. After the first build the compiler's dependency
+# file tracks the included files.
+function(mox_generated_sources target name)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  set(content "// Written by mox_generated_sources (cmake/Targets.cmake).\n")
+  foreach(file IN LISTS ARGN)
+    string(APPEND content "#include \"${file}\"\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${source} CONTENT "${content}")
+  add_custom_target(${name} DEPENDS ${ARGN})
+  add_dependencies(${target} ${name})
+  target_sources(${target} PRIVATE ${source})
+endfunction()
+
+# mox_moc(<target> <header>...)
+#
+# Runs Qt's meta-object compiler on the headers of <target> that declare
+# Q_OBJECT or Q_GADGET classes and compiles what it writes in <target>
+# (mox_generated_sources). Not AUTOMOC, whose step waits until every library
+# the target links has been linked. moc's dependency file lists what each
+# header includes.
+function(mox_moc target)
+  set(includes "$<REMOVE_DUPLICATES:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>>")
+  set(defines "$<REMOVE_DUPLICATES:$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>>")
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+  file(MAKE_DIRECTORY ${dir})
+  set(outputs)
+  foreach(header IN LISTS ARGN)
+    get_filename_component(header ${header} ABSOLUTE)
+    get_filename_component(name ${header} NAME_WE)
+    set(out ${dir}/moc_${name}.cpp)
+    add_custom_command(OUTPUT ${out}
+      COMMAND Qt6::moc "$<$<BOOL:${defines}>:-D$<JOIN:${defines},;-D>>" "$<$<BOOL:${includes}>:-I$<JOIN:${includes},;-I>>"
+        --output-dep-file --dep-file-path ${out}.d -o ${out} ${header}
+      DEPENDS ${header} Qt6::moc
+      DEPFILE ${out}.d
+      COMMENT "Meta-objects of ${name}.h"
+      COMMAND_EXPAND_LISTS VERBATIM)
+    list(APPEND outputs ${out})
+  endforeach()
+  mox_generated_sources(${target} ${target}_moc ${outputs})
+endfunction()

@@ -7,7 +7,7 @@
 #include "vcl/ClassRegistry.h"
 
 namespace {
-TComponentClassRegistration<TLabel> registration;
+TComponentClassRegistration<TLabel> labelClassRegistration;
 }
 
 TLabel::TLabel(TComponent* owner) : TControl(owner) {

@@ -19,7 +19,7 @@ QAccessibleInterface* LabelInterface(const QString& className, QObject* object) 
 struct LabelInterfaceRegistration {
   LabelInterfaceRegistration() { QAccessible::installFactory(LabelInterface); }
   ~LabelInterfaceRegistration() { QAccessible::removeFactory(LabelInterface); }
-} registration;
+} labelInterfaceRegistration;
 }  // namespace
 
 namespace {

@@ -6,7 +6,7 @@
 #include "vcl/ShapeFigure.h"
 
 namespace {
-TComponentClassRegistration<TShape> registration;
+TComponentClassRegistration<TShape> shapeClassRegistration;
 }
 
 TShape::TShape(TComponent* owner) : TControl(owner) {

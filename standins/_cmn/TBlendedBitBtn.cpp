@@ -14,7 +14,7 @@
 #include "vcl/ShapeFigure.h"
 
 namespace {
-TComponentClassRegistration<TBlendedBitBtn> registration;
+TComponentClassRegistration<TBlendedBitBtn> keyClassRegistration;
 
 // The picture with its lower-left pixel's colour made transparent.
 QImage BlendedPicture(const TBitmap& bitmap) {

@@ -16,7 +16,7 @@ QAccessibleInterface* KeyInterface(const QString& className, QObject* object) {
 struct KeyInterfaceRegistration {
   KeyInterfaceRegistration() { QAccessible::installFactory(KeyInterface); }
   ~KeyInterfaceRegistration() { QAccessible::removeFactory(KeyInterface); }
-} registration;
+} keyInterfaceRegistration;
 }  // namespace
 
 TBlendedBitBtnAccessible::TBlendedBitBtnAccessible(TBlendedBitBtn* key) : QAccessibleWidget(key, QAccessible::Button) {}

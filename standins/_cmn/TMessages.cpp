@@ -6,7 +6,7 @@
 #include "vcl/ClassRegistry.h"
 
 namespace {
-TComponentClassRegistration<TMessages> registration;
+TComponentClassRegistration<TMessages> messagesClassRegistration;
 }
 
 TMessages::TMessages(TComponent* owner)

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # No two files of the module call or include each other in a circle.
-#   circles.sh OBJECT_LIST SOURCE_DIR...
+#   circles.sh [--no-calls] OBJECT_LIST SOURCE_DIR...
 # Calls: an object file that needs a symbol another defines depends on it
-# (a class's moc output counts as the class's own file; vtables, type
-# information and the per-target moc bundle are left out, as every user of a
-# class needs them). Includes: a header that includes another depends on it.
-# Either graph with a circle fails, naming a pair of files on it.
+# (vtables, type information and the per-target meta-object bundle are left
+# out, as every user of a class needs them). Includes: a header that includes
+# another depends on it. Either graph with a circle fails, naming a pair of
+# files on it. --no-calls: the objects are unity sources, several files each,
+# so only the includes are checked (a build without them checks the calls).
 set -euo pipefail
+calls=1
+[ "${1:-}" = --no-calls ] && { calls=0; shift; }
 objects=$1; shift
 command -v nm >/dev/null || { echo "nm not found" >&2; exit 77; }
 
@@ -22,21 +25,25 @@ circles() {  # WHAT
     }'
 }
 
-unit() { local b=${1##*/}; b=${b#moc_}; echo "${b%.o}"; }
+unit() { local b=${1##*/}; echo "${b%.o}"; }
 
 status=0
-defined=$(mktemp) needed=$(mktemp)
-trap 'rm -f "$defined" "$needed"' EXIT
-while read -r o; do
-  [ -n "$o" ] || continue
-  case ${o##*/} in mocs_compilation*) continue ;; esac
-  u=$(unit "$o")
-  nm --defined-only -g "$o" | awk -v u="$u" 'NF == 3 && $2 !~ /[wWuV]/ { print $3, u }' >>"$defined"
-  nm -u "$o" | awk -v u="$u" '{ print $NF, u }' >>"$needed"
-done <"$objects"
-sort -u -o "$defined" "$defined"
-sort -u -o "$needed" "$needed"
-join "$needed" "$defined" | awk '$1 !~ /^_ZT[VIS]/ { print $2, $3 }' | sort -u | circles "calls" || status=1
+if [ "$calls" = 1 ]; then
+  defined=$(mktemp) needed=$(mktemp)
+  trap 'rm -f "$defined" "$needed"' EXIT
+  while read -r o; do
+    [ -n "$o" ] || continue
+    case ${o##*/} in *_moc.cpp.o) continue ;; esac
+    u=$(unit "$o")
+    nm --defined-only -g "$o" | awk -v u="$u" 'NF == 3 && $2 !~ /[wWuV]/ { print $3, u }' >>"$defined"
+    nm -u "$o" | awk -v u="$u" '{ print $NF, u }' >>"$needed"
+  done <"$objects"
+  sort -u -o "$defined" "$defined"
+  sort -u -o "$needed" "$needed"
+  join "$needed" "$defined" | awk '$1 !~ /^_ZT[VIS]/ { print $2, $3 }' | sort -u | circles "calls" || status=1
+else
+  echo "calls: not checked in a unity build (the sanitizer preset checks them)"
+fi
 
 for dir in "$@"; do
   find "$dir" -name '*.h' -print0 | xargs -0 awk '

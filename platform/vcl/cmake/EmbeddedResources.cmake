@@ -17,12 +17,13 @@ function(add_embedded_resources target)
   endwhile()
   string(MD5 key "${args}")
   string(SUBSTRING ${key} 0 8 key)
-  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources_${key}.cpp)
+  set(name ${target}_resources_${key})
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${name}.inc)
   add_custom_command(OUTPUT ${out}
     COMMAND embed_resources ${out} ${args}
     DEPENDS embed_resources ${files}
     COMMENT "Embedding resources in ${target}" VERBATIM)
-  target_sources(${target} PRIVATE ${out})
+  mox_generated_sources(${target} ${name} ${out})
   target_link_libraries(${target} PRIVATE vcl)
 endfunction()
 

@@ -188,7 +188,7 @@ TEST_F(Workbench, ThePinpadWindowReturnsWhatIsKeyedOnIt) {
   Press(QStringLiteral("Abrir a janela do PinPad"));
   Capture([](QWidget& modal) {
     if (modal.metaObject()->className() != QByteArray("PinpadWindow")) return;
-    for (const QString& key : {"5", "2", "9", "9", "8", "2", "2", "4", "7", "2", "5", "Entra"})
+    for (const char* key : {"5", "2", "9", "9", "8", "2", "2", "4", "7", "2", "5", "Entra"})
       for (QPushButton* b : modal.findChildren<QPushButton*>())
         if (b->text() == key) QTest::mouseClick(b, Qt::LeftButton);
   });

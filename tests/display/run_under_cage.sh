@@ -11,37 +11,22 @@
 set -u
 program=$1
 shift
+. "$(dirname "$0")/display_helpers.sh"
 for tool in cage grim Xwayland Xvfb; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
-compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
-  { echo "SKIPPED: Qt's wayland platform (qt6-wayland) is not installed"; exit 77; }
+require_qt_wayland
 
 base=$(mktemp -d /tmp/mox-cage.XXXXXX) || exit 77
 cage=
 xvfb=
 cleanup() {
-  if [ -n "$cage" ]; then
-    kill "$cage" 2>/dev/null
-    for _ in $(seq 40); do
-      kill -0 "$cage" 2>/dev/null || break
-      sleep 0.05
-    done
-    kill -KILL "$cage" 2>/dev/null
-    wait "$cage" 2>/dev/null
-  fi
+  [ -n "$cage" ] && stop_process "$cage"
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
   rm -rf "$base"
 }
 trap cleanup EXIT
-chmod 755 "$base"
-mkdir -m 700 "$base/compositor" "$base/client"
-as=()
-if [ "$(id -u)" -eq 0 ]; then
-  command -v setpriv >/dev/null || { echo "SKIPPED: setpriv is missing, and cage will not run as root"; exit 77; }
-  chown 65534:65534 "$base/compositor"
-  as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-fi
+compositor_runtime "$base" cage
 # Xvfb picks a free display number itself and reports it; -ac lets cage's
 # user draw on it.
 mkfifo "$base/displayfd"

@@ -8,36 +8,20 @@ set -u
 program=$1
 shift
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/display_helpers.sh"
 for tool in sway swaymsg wtype; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
-compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
-  { echo "SKIPPED: Qt's wayland platform (qt6-wayland) is not installed"; exit 77; }
+require_qt_wayland
 
 base=$(mktemp -d /tmp/mox-sway.XXXXXX) || exit 77
 sway=
-# A SIGTERM that lands while sway is still setting up can be lost: then KILL.
 cleanup() {
-  if [ -n "$sway" ]; then
-    kill "$sway" 2>/dev/null
-    for _ in $(seq 40); do
-      kill -0 "$sway" 2>/dev/null || break
-      sleep 0.05
-    done
-    kill -KILL "$sway" 2>/dev/null
-    wait "$sway" 2>/dev/null
-  fi
+  [ -n "$sway" ] && stop_process "$sway"
   rm -rf "$base"
 }
 trap cleanup EXIT
-chmod 755 "$base"
-mkdir -m 700 "$base/compositor" "$base/client"
-as=()
-if [ "$(id -u)" -eq 0 ]; then
-  command -v setpriv >/dev/null || { echo "SKIPPED: setpriv is missing, and sway will not run as root"; exit 77; }
-  chown 65534:65534 "$base/compositor"
-  as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-fi
+compositor_runtime "$base" sway
 # The shipped rule is copied in, not included: the compositor's user may not
 # be able to read the checkout (a clone in a private temporary folder).
 {

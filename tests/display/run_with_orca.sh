@@ -7,6 +7,7 @@
 # or where Orca does not start.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/display_helpers.sh"
 if [ "${1:-}" != --inside ]; then
   command -v orca >/dev/null || { echo "SKIPPED: orca is not installed"; exit 77; }
   /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIPPED: Orca's python3-pyatspi is missing"; exit 77; }
@@ -17,17 +18,8 @@ fi
 shift
 base=$(mktemp -d /tmp/mox-orca.XXXXXX) || exit 77
 orca=
-# Orca may linger on SIGTERM while it shuts its speech down: then KILL.
 cleanup() {
-  if [ -n "$orca" ]; then
-    kill "$orca" 2>/dev/null
-    for _ in $(seq 20); do
-      kill -0 "$orca" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -KILL "$orca" 2>/dev/null
-    wait "$orca" 2>/dev/null
-  fi
+  [ -n "$orca" ] && stop_process "$orca"
   # MOX_ORCA_KEEP=FILE keeps Orca's whole debug log, to see why a step failed.
   [ -n "${MOX_ORCA_KEEP:-}" ] && cp "$base/orca.log" "$MOX_ORCA_KEEP"
   rm -rf "$base"

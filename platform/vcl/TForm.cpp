@@ -7,11 +7,16 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
+
+#include <optional>
 
 #include "EventBinding_p.h"
 #include "vcl/EventGuard.h"
 #include "FormReader_p.h"
+#include "ModalInputHold_p.h"
 #include "vcl/Keyboard.h"
+#include "vcl/ModalOwner.h"
 #include "vcl/Resources.h"
 #include "vcl/VclErrors.h"
 
@@ -24,9 +29,27 @@ bool SessionEnding() {
   return false;
 #endif
 }
+
+bool Offscreen() {
+  return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+// A modal form belongs to the till's window: transient for it, so window
+// managers keep it above that window and return to it. Returns whether it
+// has an owner; one without asks to stay above every window (TModalInputHold).
+bool AttachFormToOwner(QWidget& form) {
+  return AttachToModalOwner(&form) != nullptr;
+}
+
+// The owner is looked up afresh for every display; none is kept after it.
+void DetachFormFromOwner(QWidget& form) {
+  if (QWindow* handle = form.windowHandle()) handle->setTransientParent(nullptr);
+}
 }  // namespace
 
-TForm::TForm(TComponent* owner) : TControl(owner, Qt::Window) {
+// A dialog to the window system: X11 names a window's owner (WM_TRANSIENT_FOR)
+// only for dialogs.
+TForm::TForm(TComponent* owner) : TControl(owner, Qt::Dialog) {
   SetParentFont(false);
   setAttribute(Qt::WA_DeleteOnClose, false);
   // Paint fills the whole client area: nothing for Qt to erase first.
@@ -109,23 +132,27 @@ int TForm::ShowModal() {
   modalResult_ = mrNone;
   QEventLoop loop;
   modalLoop_ = &loop;
+  const bool owned = AttachFormToOwner(*this);
   setWindowModality(Qt::ApplicationModal);
   // Sees the application's quit before the application asks its windows to close.
   QCoreApplication::instance()->installEventFilter(this);
   PlaceOnScreen();
+  std::optional<TModalInputHold> hold;
   show();
-  if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+  if (!Offscreen()) {
     raise();
-    activateWindow();
+    hold.emplace(this, !owned);
   }
   AnnounceAccessibleFocus();
   loop.exec(QEventLoop::DialogExec);
+  hold.reset();
   if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
   // Only a result ends the loop, unless the application quit under it:
   // that ends the display as a cancel.
   if (modalResult_ == mrNone) modalResult_ = mrCancel;
   modalLoop_ = nullptr;
   hide();
+  DetachFormFromOwner(*this);
   setWindowModality(Qt::NonModal);
   return modalResult_;
 }

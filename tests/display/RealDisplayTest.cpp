@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include "../capture/PackageHost.h"
 
@@ -34,6 +36,45 @@ std::string FocusedWindow() {
   while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
   return id;
 }
+
+// A command's whole output, its last newline dropped.
+std::string Output(const std::string& command) {
+  FILE* out = popen(command.c_str(), "r");
+  if (!out) return {};
+  std::string all;
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, out)) all += buffer;
+  pclose(out);
+  while (!all.empty() && (all.back() == '\n' || all.back() == ' ')) all.pop_back();
+  return all;
+}
+
+// The window manager's stacking of its clients, bottom to top, as window ids.
+std::vector<unsigned long> Stacking() {
+  const std::string line = Output("xprop -root -notype _NET_CLIENT_LIST_STACKING");
+  std::vector<unsigned long> ids;
+  for (size_t at = line.find("0x"); at != std::string::npos; at = line.find("0x", at + 2))
+    ids.push_back(std::stoul(line.substr(at), nullptr, 16));
+  return ids;
+}
+
+// A till's own full-screen Qt window, which counts the taps that reach it.
+class TillWindow : public QWidget {
+ public:
+  TillWindow() {
+    setWindowTitle("Caixa");
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::darkGreen);
+    setPalette(p);
+    setAutoFillBackground(true);
+  }
+  int taps = 0;
+  int keys = 0;
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { ++taps; }
+  void keyPressEvent(QKeyEvent*) override { ++keys; }
+};
 
 // The window manager gives the new window the focus; wait for it, and for
 // the X server's own input focus, so the first keys are not lost.
@@ -155,5 +196,49 @@ TEST_F(RealDisplay, TheWindowManagersAltF4LeavesTheFormOpen) {
   AnsiString r;
   Call(Params(), r);
   EXPECT_TRUE(openAfter);
+}
+// A C++ till's full-screen window under the window manager: the form is
+// transient for it, takes the focus by itself, and a tap on the till while
+// the form shows neither raises the till nor reaches it, then or after.
+TEST_F(RealDisplay, TheFormBelongsToTheTillsWindowAndKeepsTheKeysAfterATap) {
+  EnsureCapsLock(false);
+  TillWindow till;
+  till.showFullScreen();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&till));
+  till.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&till));
+  const unsigned long tillId = till.winId();
+  std::string transientFor, focusAfterTap;
+  QWindow* owner = nullptr;
+  unsigned long topAfterTap = 0, formId = 0;
+  WhenShown([&](TForm& form) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    formId = form.winId();
+    owner = form.windowHandle()->transientParent();
+    transientFor = Output("xprop -id " + std::to_string(formId) + " -notype WM_TRANSIENT_FOR");
+    // Nothing here activates the form: it takes the focus itself.
+    for (int i = 0; i < 100 && FocusedWindow() != std::to_string(formId); ++i) QTest::qWait(20);
+    Xdotool("mousemove 20 20 click 1");  // the till, outside the form
+    QTest::qWait(300);
+    focusAfterTap = FocusedWindow();
+    const auto stacking = Stacking();
+    topAfterTap = stacking.empty() ? 0 : stacking.back();
+    Xdotool("type --delay 15 12345678909");
+    for (int i = 0; i < 100 && Caption(form, "lblClienteRuvo").size() < 11; ++i) QTest::qWait(10);
+    Xdotool("key Return");
+    for (int i = 0; i < 200 && form.ModalResult() == mrNone; ++i) QTest::qWait(10);
+  });
+  AnsiString r;
+  Call(Params(), r);
+  QTest::qWait(300);  // whatever was queued for the till arrives now
+  EXPECT_EQ(owner, till.windowHandle()) << "transient for the till's window";
+  char hex[32];
+  std::snprintf(hex, sizeof hex, "0x%lx", tillId);
+  EXPECT_NE(transientFor.find(hex), std::string::npos) << transientFor;
+  EXPECT_EQ(focusAfterTap, std::to_string(formId)) << "the form keeps the focus after the tap";
+  EXPECT_EQ(topAfterTap, formId) << "and stays the top window";
+  EXPECT_EQ(r, AnsiString("12345678909")) << "every key reached the form";
+  EXPECT_EQ(till.taps, 0) << "the tap never reaches the till";
+  EXPECT_EQ(till.keys, 0);
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a test program on a real X display: Xvfb with the openbox window
-# manager, Qt on its xcb platform. Exits 77 (skipped) where Xvfb cannot start.
+# manager (none with MOX_XVFB_WINDOW_MANAGER=none, as on a kiosk till), Qt on
+# its xcb platform. Exits 77 (skipped) where Xvfb cannot start.
 set -u
 program=$1
 shift
@@ -25,7 +26,9 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "SKIPPED: Xvfb did not start"; exit 77; }
-DISPLAY=$display openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
+if [ "${MOX_XVFB_WINDOW_MANAGER:-openbox}" != none ]; then
+  DISPLAY=$display openbox >/dev/null 2>&1 &
+  wm=$!
+  sleep 0.5
+fi
 DISPLAY=$display QT_QPA_PLATFORM=xcb "$program" "$@"

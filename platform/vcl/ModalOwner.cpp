@@ -1,0 +1,76 @@
+#include "vcl/ModalOwner.h"
+
+#include <memory>
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include "X11Input_p.h"
+#include "vcl/VclErrors.h"
+
+namespace {
+// The named window as Qt knows it; Qt never destroys a foreign window it
+// wraps, so dropping this object leaves the till's window alone.
+std::unique_ptr<QWindow>& NamedOwner() {
+  static std::unique_ptr<QWindow> owner;
+  return owner;
+}
+WId& NamedOwnerId() {
+  static WId id = 0;
+  return id;
+}
+
+bool Usable(const QWidget* w, const QWidget* except) {
+  return w && w != except && w->isWindow() && w->isVisible() && w->windowHandle() &&
+         !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip || w->windowType() == Qt::SplashScreen);
+}
+}  // namespace
+
+void SetModalOwnerWindow(WId window) {
+  if (window == 0) {
+    NamedOwner().reset();
+    NamedOwnerId() = 0;
+    return;
+  }
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+    throw EInvalidOperation(AnsiString::FromUtf8("Não há aplicação para receber a janela do caixa"));
+  if (!X11Input::Available())
+    throw EInvalidOperation(AnsiString::FromUtf8(
+        "Nesta plataforma (" + QGuiApplication::platformName().toStdString() +
+        ") a janela do caixa não pode ser indicada pelo número; o formulário fica acima das outras janelas"));
+  if (!X11Input::WindowExists(window))
+    throw EInvalidOperation(
+        AnsiString::FromUtf8("A janela " + std::to_string(window) + " não existe no servidor X"));
+  std::unique_ptr<QWindow> owner(QWindow::fromWinId(window));
+  if (!owner) throw EInvalidOperation(AnsiString::FromUtf8("A janela do caixa não pôde ser usada"));
+  NamedOwner() = std::move(owner);
+  NamedOwnerId() = window;
+}
+
+WId ModalOwnerWindow() {
+  return NamedOwnerId();
+}
+
+QWindow* ModalOwnerFor(const QWidget* window) {
+  if (QWidget* modal = QApplication::activeModalWidget(); Usable(modal, window)) return modal->windowHandle();
+  if (QWidget* active = QApplication::activeWindow(); Usable(active, window)) return active->windowHandle();
+  // A window the till closed since it named it owns nothing.
+  if (NamedOwner() && X11Input::WindowExists(NamedOwnerId())) return NamedOwner().get();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (Usable(w, window) && w->windowType() == Qt::Window) return w->windowHandle();
+  return nullptr;
+}
+
+QWindow* AttachToModalOwner(QWidget* window) {
+  QWindow* owner = ModalOwnerFor(window);
+  window->winId();  // makes the window's handle
+  if (QWindow* handle = window->windowHandle()) handle->setTransientParent(owner);
+  return owner;
+}
+
+void TakeInputFocus(QWidget* window) {
+  if (!window || !window->isVisible()) return;
+  window->activateWindow();
+  if (QWindow* handle = window->windowHandle()) X11Input::SetFocus(handle->winId());
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QtGui/qwindowdefs.h>
+
+#include "vcl/VclExport.h"
+
+class QWidget;
+class QWindow;
+
+// The window a modal window belongs to. Made transient for it, a modal
+// window is kept above it by every window manager and returned to, and a
+// compositor centres it there.
+
+// Names the till's own window, for a till whose windows are not Qt's: on
+// X11 its window id; 0 forgets it. EInvalidOperation where the platform
+// cannot take another toolkit's window (Wayland, offscreen) or no such
+// window exists; the window named before is then kept.
+VCL_API void SetModalOwnerWindow(WId window);
+// The window named last (default 0, none).
+VCL_API WId ModalOwnerWindow();
+
+// The owner for `window`, which is about to show modally: the modal window
+// already showing, else the active window, else the window the till named
+// (while it exists), else a shown main window of the application; null when
+// there is none. `window` itself is never its own owner.
+VCL_API QWindow* ModalOwnerFor(const QWidget* window);
+
+// Makes `window` (a top-level widget, hidden) transient for its owner, and
+// returns the owner; with no owner it is made transient for nothing.
+VCL_API QWindow* AttachToModalOwner(QWidget* window);
+
+// Gives `window` the keyboard focus: asks the window system to activate it
+// and, on X11, sets the input focus itself, so it holds with no window
+// manager too.
+VCL_API void TakeInputFocus(QWidget* window);

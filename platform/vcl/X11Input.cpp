@@ -1,0 +1,140 @@
+#include "X11Input_p.h"
+
+#include <QGuiApplication>
+
+#if QT_CONFIG(xcb) && __has_include(<xcb/xcb.h>)
+#define VCL_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
+#include <cstdlib>
+#include <cstring>
+
+namespace X11Input {
+
+#ifdef VCL_HAVE_XCB
+namespace {
+xcb_connection_t* Connection() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
+
+// A reply, or null after an error (a window that is gone); both freed with it.
+template <typename Reply>
+struct Owned {
+  Reply* reply = nullptr;
+  ~Owned() { std::free(reply); }
+};
+}  // namespace
+
+bool Available() {
+  return Connection() != nullptr;
+}
+
+bool WindowExists(WId window) {
+  xcb_connection_t* c = Connection();
+  if (!c || window == 0 || window > 0xFFFFFFFFu) return false;
+  xcb_generic_error_t* error = nullptr;
+  Owned<xcb_get_window_attributes_reply_t> a{
+      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(window)), &error)};
+  std::free(error);
+  return a.reply != nullptr;
+}
+
+bool Viewable(WId window) {
+  xcb_connection_t* c = Connection();
+  if (!c || window == 0 || window > 0xFFFFFFFFu) return false;
+  xcb_generic_error_t* error = nullptr;
+  Owned<xcb_get_window_attributes_reply_t> a{
+      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(window)), &error)};
+  std::free(error);
+  return a.reply && a.reply->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+WId Focus() {
+  xcb_connection_t* c = Connection();
+  if (!c) return 0;
+  Owned<xcb_get_input_focus_reply_t> f{xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)};
+  if (!f.reply || f.reply->focus <= XCB_INPUT_FOCUS_POINTER_ROOT) return 0;
+  const xcb_setup_t* setup = xcb_get_setup(c);
+  for (auto it = xcb_setup_roots_iterator(setup); it.rem; xcb_screen_next(&it))
+    if (it.data->root == f.reply->focus) return 0;
+  return f.reply->focus;
+}
+
+bool SetFocus(WId window) {
+  xcb_connection_t* c = Connection();
+  if (!c || !Viewable(window)) return false;
+  xcb_generic_error_t* error = xcb_request_check(
+      c, xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window), XCB_CURRENT_TIME));
+  std::free(error);
+  return error == nullptr;
+}
+
+bool Grab(WId window) {
+  xcb_connection_t* c = Connection();
+  if (!c) return false;
+  const auto w = static_cast<xcb_window_t>(window);
+  // No event mask: a press or motion over another client's window is
+  // reported to nobody, so that client never sees or replays it.
+  Owned<xcb_grab_pointer_reply_t> pointer{xcb_grab_pointer_reply(
+      c,
+      xcb_grab_pointer(c, 1, w, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+      nullptr)};
+  if (!pointer.reply || pointer.reply->status != XCB_GRAB_STATUS_SUCCESS) return false;
+  Owned<xcb_grab_keyboard_reply_t> keyboard{xcb_grab_keyboard_reply(
+      c, xcb_grab_keyboard(c, 1, w, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr)};
+  if (!keyboard.reply || keyboard.reply->status != XCB_GRAB_STATUS_SUCCESS) {
+    xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+    xcb_flush(c);
+    return false;
+  }
+  return true;
+}
+
+void Ungrab() {
+  xcb_connection_t* c = Connection();
+  if (!c) return;
+  xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+  xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+  xcb_flush(c);
+}
+
+void KeepAbove(WId window) {
+  xcb_connection_t* c = Connection();
+  if (!c) return;
+  auto atom = [c](const char* name) {
+    Owned<xcb_intern_atom_reply_t> a{
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr)};
+    return a.reply ? a.reply->atom : xcb_atom_t(XCB_NONE);
+  };
+  const xcb_atom_t state = atom("_NET_WM_STATE"), above = atom("_NET_WM_STATE_ABOVE");
+  if (state == XCB_NONE || above == XCB_NONE) return;
+  xcb_client_message_event_t m{};
+  m.response_type = XCB_CLIENT_MESSAGE;
+  m.format = 32;
+  m.window = static_cast<xcb_window_t>(window);
+  m.type = state;
+  m.data.data32[0] = 1;  // add
+  m.data.data32[1] = above;
+  m.data.data32[3] = 1;  // from an application
+  const xcb_setup_t* setup = xcb_get_setup(c);
+  for (auto it = xcb_setup_roots_iterator(setup); it.rem; xcb_screen_next(&it))
+    xcb_send_event(c, 0, it.data->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&m));
+  xcb_flush(c);
+}
+
+#else
+bool Available() { return false; }
+bool WindowExists(WId) { return false; }
+bool Viewable(WId) { return false; }
+WId Focus() { return 0; }
+bool SetFocus(WId) { return false; }
+bool Grab(WId) { return false; }
+void Ungrab() {}
+void KeepAbove(WId) {}
+#endif
+
+}  // namespace X11Input

@@ -1,0 +1,100 @@
+/* A till whose window is not Qt's: one plain Xlib window, full-screen under
+ * a window manager, that counts every tap and key reaching it. Each round
+ * it gives its own window the X input focus (as a toolkit's focus proxy
+ * does), calls the capture, and prints what came back and then what reached
+ * its window while the capture ran, once the events queued for it are read.
+ * Usage: xlib_till ROUNDS
+ * stdout: "till WINDOW" once mapped; per round "round N", then
+ * "result N TEXT" and "reached N TAPS KEYS". */
+#define _POSIX_C_SOURCE 200809L
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+
+#include "capture/mox_capture.h"
+
+enum { COUNT = 17 };
+
+static MoxValue text(const char* t) {
+  MoxValue v = {MOX_TEXT, 0, 0, 0.0, NULL};
+  v.text = t;
+  return v;
+}
+
+static void sleep_ms(long ms) {
+  struct timespec t;
+  t.tv_sec = ms / 1000;
+  t.tv_nsec = (ms % 1000) * 1000000L;
+  nanosleep(&t, NULL);
+}
+
+/* Reads what the X server queued for the till's window for `ms` ms. */
+static void drain(Display* d, long ms, int* taps, int* keys) {
+  long waited;
+  for (waited = 0; waited <= ms; waited += 10) {
+    while (XPending(d)) {
+      XEvent e;
+      XNextEvent(d, &e);
+      if (e.type == ButtonPress) ++*taps;
+      if (e.type == KeyPress) ++*keys;
+    }
+    sleep_ms(10);
+  }
+}
+
+int main(int argc, char** argv) {
+  int rounds = argc > 1 ? atoi(argv[1]) : 1;
+  int round, failures = 0;
+  Display* d = XOpenDisplay(NULL);
+  Window w;
+  Atom state, fullscreen;
+  XEvent e;
+  MoxValue values[COUNT];
+  if (!d) {
+    fprintf(stderr, "no X display\n");
+    return 2;
+  }
+  w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, (unsigned)DisplayWidth(d, DefaultScreen(d)),
+                          (unsigned)DisplayHeight(d, DefaultScreen(d)), 0, 0, 0x2E7D32);
+  XStoreName(d, w, "Caixa");
+  XSelectInput(d, w, ButtonPressMask | KeyPressMask | StructureNotifyMask | ExposureMask);
+  state = XInternAtom(d, "_NET_WM_STATE", False);
+  fullscreen = XInternAtom(d, "_NET_WM_STATE_FULLSCREEN", False);
+  XChangeProperty(d, w, state, XA_ATOM, 32, PropModeReplace, (unsigned char*)&fullscreen, 1);
+  XMapWindow(d, w);
+  do XNextEvent(d, &e);
+  while (e.type != MapNotify);
+  XSync(d, False);
+  printf("till %lu\n", (unsigned long)w);
+  fflush(stdout);
+
+  for (round = 1; round <= rounds; ++round) {
+    char result[64] = "";
+    int i, taps = 0, keys = 0;
+    MoxError error;
+    for (i = 0; i < COUNT; ++i) values[i] = text("");
+    values[0] = text("Identifica\xC3\xA7\xC3\xA3o do cliente");
+    for (i = 8; i <= 10; ++i) values[i].kind = MOX_INTEGER, values[i].integer = 0;
+    drain(d, 0, &taps, &keys);
+    taps = keys = 0;
+    XSetInputFocus(d, w, RevertToParent, CurrentTime);
+    XSync(d, False);
+    printf("round %d\n", round);
+    fflush(stdout);
+    if (mox_cria_dados_ruvo(values, COUNT, result, sizeof result, &error) != MOX_OK) {
+      printf("error %d %s: %s\n", error.code, error.class_name, error.message);
+      ++failures;
+    }
+    printf("result %d %s\n", round, result);
+    fflush(stdout);
+    drain(d, 300, &taps, &keys);
+    printf("reached %d %d %d\n", round, taps, keys);
+    fflush(stdout);
+  }
+  XCloseDisplay(d);
+  return failures ? 1 : 0;
+}

@@ -15,7 +15,7 @@
 #include <string.h>
 #include <time.h>
 
-#include "capture/mox_capture.h"
+#include "c_api/mox_capture.h"
 
 enum { COUNT = 17 };
 

@@ -26,7 +26,9 @@ class TBlendedBitBtnPrivate;
 // touch, which Qt turns into one) arms it and shows it down; releasing inside
 // the key, or within a few pixels of its edge, raises OnClick once with the
 // key as sender; sliding further away cancels the tap. A disabled key
-// shows no press and raises nothing. The key never takes the keyboard focus.
+// shows no press and raises nothing. The key never takes the keyboard focus,
+// unless given a focus policy (a dialog's keys): it then shows a dotted ring
+// in its caption's colour while it holds the focus.
 // The caption is drawn as it is, an "&" included.
 class CMN_API TBlendedBitBtn : public TControl {
   Q_OBJECT

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QWindow>
+
+#include "vcl/ModalOwner.h"
 
 namespace {
 TExceptionPresenter& Presenter() {
@@ -12,6 +15,10 @@ TExceptionPresenter& Presenter() {
 void DefaultPresenter(const Exception& e) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
   QMessageBox box(QMessageBox::Critical, QStringLiteral("Erro"), e.Message().ToUnicode(), QMessageBox::Ok);
+  // Over the window the error happened in, under its title.
+  if (const QWindow* owner = AttachToModalOwner(&box); owner && !owner->title().isEmpty())
+    box.setWindowTitle(owner->title());
+  TakeInputFocusOnceShown(&box);
   box.exec();
 }
 }  // namespace

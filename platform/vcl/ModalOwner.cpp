@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -20,6 +21,26 @@ WId& NamedOwnerId() {
   static WId id = 0;
   return id;
 }
+
+// Gives its window the focus at the window's first expose, then goes.
+class TFocusOnExpose : public QObject {
+ public:
+  explicit TFocusOnExpose(QWidget* window) : QObject(window->windowHandle()), window_(window) {
+    window->windowHandle()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Expose && watched == parent() && static_cast<QWindow*>(parent())->isExposed()) {
+      TakeInputFocus(window_);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+};
 
 bool Usable(const QWidget* w, const QWidget* except) {
   return w && w != except && w->isWindow() && w->isVisible() && w->windowHandle() &&
@@ -73,4 +94,9 @@ void TakeInputFocus(QWidget* window) {
   if (!window || !window->isVisible()) return;
   window->activateWindow();
   if (QWindow* handle = window->windowHandle()) X11Input::SetFocus(handle->winId());
+}
+
+void TakeInputFocusOnceShown(QWidget* window) {
+  window->winId();
+  if (window->windowHandle()) new TFocusOnExpose(window);
 }

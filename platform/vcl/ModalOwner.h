@@ -33,3 +33,5 @@ VCL_API QWindow* AttachToModalOwner(QWidget* window);
 // and, on X11, sets the input focus itself, so it holds with no window
 // manager too.
 VCL_API void TakeInputFocus(QWidget* window);
+// The same for a window about to show (it has its handle), once it maps.
+VCL_API void TakeInputFocusOnceShown(QWidget* window);

@@ -310,6 +310,13 @@ void TBlendedBitBtn::Paint(QPainter& painter) {
     d->faceKey = std::move(key);
   }
   painter.drawImage(QPointF(0, 0), d->face);
+  // Only a key given a focus policy (a dialog's) ever holds the focus.
+  if (hasFocus()) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ink, 2, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(5, 5, -5, -5), 6, 6);
+  }
 }
 
 void TBlendedBitBtnPrivate::PaintFace(QPainter& painter, const QRect& rect, bool enabled, const QColor& fillColor,

@@ -37,8 +37,11 @@ QAccessible::State TBlendedBitBtnAccessible::state() const {
   s.pressed = Key()->Down();
   s.checkable = Key()->Checkable();
   s.checked = Key()->Checked();
-  s.focusable = false;
-  s.focused = false;
+  // The form's keys never take the focus; a dialog's do, and its default
+  // key says so.
+  s.focusable = Key()->focusPolicy() != Qt::NoFocus;
+  s.focused = Key()->hasFocus();
+  s.defaultButton = Key()->property("default").toBool();
   return s;
 }
 

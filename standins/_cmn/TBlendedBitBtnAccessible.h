@@ -6,7 +6,8 @@ class TBlendedBitBtn;
 
 // What assistive technology sees of a key: a push button named by the name
 // given to it (QWidget::accessibleName) or else by its caption, unavailable
-// while disabled, pressed while held, never focusable; a checkable key is
+// while disabled, pressed while held, focusable only with a focus policy
+// (a dialog's keys; the dynamic property "default" marks the default one); a checkable key is
 // checkable, and checked while on. Its one action, Press, acts as a tap: an
 // enabled key raises OnClick once with itself as sender; a disabled key
 // offers no action, so a request to act does nothing and fails. A handler's

@@ -9,10 +9,12 @@
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "host/TBlendedBitBtn.h"
 #include "rtl/SysUtils.h"
 #include "vcl/EventGuard.h"
+#include "vcl/ModalOwner.h"
 #include "vcl/VclErrors.h"
 
 namespace {
@@ -76,8 +78,21 @@ bool TMensagemDialog::Run(const MensagemArgs& args) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
     throw EInvalidOperation(AnsiString::FromUtf8("Não há aplicação para exibir a mensagem"));
   TMensagemDialog dialog(args);
-  dialog.PlaceOnScreen();
+  // Over the capture form, or the till's window before the form shows: the
+  // window system keeps it there and centres it there.
+  const QWindow* owner = AttachToModalOwner(&dialog);
+  // Named by the capture's title, which a screen reader reads first.
+  QString title = args.Titulo.ToUnicode();
+  if (title.isEmpty() && owner) title = owner->title();
+  dialog.setWindowTitle(title);
+  dialog.setAccessibleName(title);
+  dialog.PlaceOnScreen(owner);
   if (SameText(args.Bipe, "S")) QApplication::beep();
+  // The default key holds the focus, so Return answers with it and a screen
+  // reader says it first; with no window manager nobody else gives the
+  // dialog the keyboard.
+  dialog.defaultKey_->setFocus(Qt::OtherFocusReason);
+  TakeInputFocusOnceShown(&dialog);
   dialog.exec();
   return dialog.answer_;
 }
@@ -122,6 +137,8 @@ TMensagemDialog::TMensagemDialog(const MensagemArgs& args) : QDialog(nullptr, Qt
     defaultKey_ = AddKey("btnOK", "OK", true);
     keys->addWidget(defaultKey_);
   }
+  // Read as the default button by assistive technology.
+  defaultKey_->setProperty("default", true);
   keys->addStretch(1);
   column->addLayout(keys);
   setMinimumHeight(240);
@@ -154,6 +171,10 @@ TBlendedBitBtn* TMensagemDialog::AddKey(const char* name, const char* caption, b
   key->SetDownColor(clWindowText);
   key->SetDownFontColor(clWindow);
   key->OnClick = [this, answer](TObject*) { Answer(answer); };
+  // Unlike the form's keys, a dialog's keys take the focus: Tab moves
+  // between them and a screen reader speaks each one.
+  key->setFocusPolicy(Qt::StrongFocus);
+  answers_[key] = answer;
   return key;
 }
 
@@ -179,10 +200,17 @@ void TMensagemDialog::keyPressEvent(QKeyEvent* e) {
     e->accept();
     // A held key's repeats must not answer a dialog that opened under it.
     if (e->isAutoRepeat()) return;
+    // Return and Space answer with the key that holds the focus (the
+    // default one until Tab moves it).
+    const auto focused = answers_.find(qobject_cast<TBlendedBitBtn*>(focusWidget()));
+    const bool answer = focused != answers_.end() ? focused->second : defaultAnswer_;
     switch (e->key()) {
       case Qt::Key_Return:
-      case Qt::Key_Enter: Answer(defaultAnswer_); break;
+      case Qt::Key_Enter:
+      case Qt::Key_Space: Answer(answer); break;
       case Qt::Key_Escape: Answer(cancelAnswer_); break;
+      case Qt::Key_Left: focusNextPrevChild(false); break;
+      case Qt::Key_Right: focusNextPrevChild(true); break;
       default: break;
     }
   });
@@ -201,11 +229,13 @@ void TMensagemDialog::paintEvent(QPaintEvent*) {
   });
 }
 
-void TMensagemDialog::PlaceOnScreen() {
+void TMensagemDialog::PlaceOnScreen(const QWindow* owner) {
   adjustSize();
+  // A Wayland compositor places every window itself, over its owner.
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
   QRect area;
-  if (QWidget* active = QApplication::activeWindow())
-    area = active->frameGeometry();
+  if (owner && owner->isVisible() && owner->geometry().isValid() && !owner->geometry().isEmpty())
+    area = owner->frameGeometry();
   else if (QScreen* screen = QGuiApplication::primaryScreen())
     area = screen->availableGeometry();
   if (area.isValid()) move(area.center() - rect().center());

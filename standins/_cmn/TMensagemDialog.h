@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include <QDialog>
 #include <QTimer>
 
@@ -7,13 +9,17 @@
 #include "rtl/AnsiString.h"
 
 class QKeyEvent;
+class QWindow;
 class QPaintEvent;
 class TBlendedBitBtn;
 
 // Mensagem's built-in dialog: a borderless, touch-sized white panel with the
-// capture form's orange-red edge and grey rounded keys. Enter presses the
-// default key, Esc "Não" or "OK"; a time closes it with the default answer,
-// counting down on the default key.
+// capture form's orange-red edge and grey rounded keys, transient for the
+// modal window showing (the capture form) or the till's window, titled and
+// named by the capture's title. Its keys take the focus, the default one
+// first: Return or Space answers with the focused key, Tab and the arrows
+// move between them, Esc answers "Não" or "OK"; a time closes it with the
+// default answer, counting down on the default key.
 class TMensagemDialog : public QDialog {
   Q_OBJECT
  public:
@@ -32,12 +38,13 @@ class TMensagemDialog : public QDialog {
   void Answer(bool answer);
   void Tick();
   void ShowCountdown();
-  void PlaceOnScreen();
+  void PlaceOnScreen(const QWindow* owner);
 
   bool answer_ = true;
   bool defaultAnswer_ = true;
   bool cancelAnswer_ = true;
   TBlendedBitBtn* defaultKey_ = nullptr;
+  std::map<const TBlendedBitBtn*, bool> answers_;
   AnsiString defaultCaption_;
   int remaining_ = 0;
   QTimer countdown_;

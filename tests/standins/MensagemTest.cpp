@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "_cmn/MensagemPresenter.h"
 #include "host/Mensagem.h"
@@ -174,12 +175,55 @@ TEST_F(BuiltInDialog, IsABorderlessTouchSizedPanelShowingTextAndTitle) {
     EXPECT_GE(ok->height(), 48);
     EXPECT_EQ(ok->Shape(), Vcl::stRoundRect);
     EXPECT_EQ(ok->Brush()->Color(), 0x808080);
-    EXPECT_EQ(ok->focusPolicy(), Qt::NoFocus);
     Tap(ok);
   });
   EXPECT_TRUE(Mensagem(U("Número de cartão inválido."), "", "N", "N", tmErro, "", "Caixa 3", 0, nullptr));
   EXPECT_TRUE(seen);
 }
+
+// What a screen reader and the window system learn of the dialog: its
+// title and name, its keys that take the focus (the default one holding it),
+// and the window it belongs to.
+struct OwnerRow {
+  const char* name;
+  const char* titulo;
+  const char* padrao;
+  const char* expectedTitle;
+  const char* focusedKey;
+};
+
+std::ostream& operator<<(std::ostream& os, const OwnerRow& row) {
+  return os << row.name;
+}
+
+class DialogOwner : public BuiltInDialog, public ::testing::WithParamInterface<OwnerRow> {};
+
+TEST_P(DialogOwner, SitsOverTheModalWindowNamedByTheCapturesTitle) {
+  QWidget form(nullptr, Qt::Dialog);
+  form.setWindowTitle(QStringLiteral("Cliente fidelidade"));
+  form.setWindowModality(Qt::ApplicationModal);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  WhenOpen([&](QDialog* dialog) {
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), form.windowHandle()) << "transient for the modal window";
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(GetParam().expectedTitle));
+    EXPECT_EQ(dialog->accessibleName(), QString::fromUtf8(GetParam().expectedTitle));
+    for (const char* name : {"btnSim", "btnNao"})
+      EXPECT_TRUE(Key(dialog, name)->focusPolicy() & Qt::TabFocus) << name << " takes the focus";
+    EXPECT_EQ(dialog->focusWidget(), Key(dialog, GetParam().focusedKey)) << "the default key holds the focus";
+    EXPECT_TRUE(Key(dialog, GetParam().focusedKey)->property("default").toBool());
+    Press(dialog, Qt::Key_Escape);
+  });
+  Mensagem(U("Deseja informar o CPF/CNPJ no PinPad?"), "", "N", "S", tmPergunta, GetParam().padrao,
+           U(GetParam().titulo), 0, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, DialogOwner,
+    ::testing::Values(OwnerRow{"TheCapturesTitle", "Caixa 3", "", "Caixa 3", "btnSim"},
+                      OwnerRow{"NoTitleTakesTheOwnersTitle", "", "", "Cliente fidelidade", "btnSim"},
+                      OwnerRow{"DefaultNaoHoldsTheFocus", "Caixa 3", "N", "Caixa 3", "btnNao"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BuiltInDialog, EmptyTitleShowsNoTitleLineAndDetailShowsUnderTheText) {
   WhenOpen([&](QDialog* dialog) {
@@ -258,13 +302,32 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerRow{"ErrorEnterPressesOk", tmErro, "", [](QDialog* d) { Press(d, Qt::Key_Return); }, true},
         AnswerRow{"ErrorEscPressesOk", tmErro, "", [](QDialog* d) { Press(d, Qt::Key_Escape); }, true},
         AnswerRow{"ErrorTapOnOk", tmErro, "", [](QDialog* d) { Tap(Key(d, "btnOK")); }, true},
-        AnswerRow{"WindowCloseRequestAnswersLikeEsc", tmPergunta, "", [](QDialog* d) { d->close(); }, false}),
+        AnswerRow{"WindowCloseRequestAnswersLikeEsc", tmPergunta, "", [](QDialog* d) { d->close(); }, false},
+        AnswerRow{"SpacePressesTheFocusedDefaultKey", tmPergunta, "", [](QDialog* d) { Press(d, Qt::Key_Space); }, true},
+        AnswerRow{"TabToNaoThenEnterPressesNao", tmPergunta, "",
+                  [](QDialog* d) {
+                    Press(d, Qt::Key_Tab);
+                    Press(d, Qt::Key_Return);
+                  },
+                  false},
+        AnswerRow{"RightArrowToNaoThenSpacePressesNao", tmPergunta, "",
+                  [](QDialog* d) {
+                    Press(d, Qt::Key_Right);
+                    Press(d, Qt::Key_Space);
+                  },
+                  false},
+        AnswerRow{"LeftArrowBackToSimThenEnterPressesSim", tmPergunta, "N",
+                  [](QDialog* d) {
+                    Press(d, Qt::Key_Left);
+                    Press(d, Qt::Key_Return);
+                  },
+                  true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BuiltInDialog, OtherKeysAndRepeatsOfAHeldKeyLeaveItOpen) {
   WhenOpen([](QDialog* dialog) {
     QTest::keyClick(dialog, Qt::Key_A);
-    QTest::keyClick(dialog, Qt::Key_Space);
+    QTest::keyClick(dialog, Qt::Key_5);
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
     QApplication::sendEvent(dialog, &repeat);
     EXPECT_TRUE(dialog->isVisible());

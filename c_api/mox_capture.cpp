@@ -12,6 +12,8 @@
 #include "OwnApplication.h"
 #include "PackageEntry.h"
 #include "capture/TCaptureParams.h"
+#include "vcl/ModalOwner.h"
+#include "vcl/VclErrors.h"
 
 using namespace MoxC;
 
@@ -71,6 +73,19 @@ int32_t mox_cria_dados_ruvo(const MoxValue* values, size_t count, char* result, 
     const std::string utf8 = retorno.ToUtf8();
     if (utf8.size() >= result_size) Refuse(MOX_E_RESULT_BUFFER, "O resultado não coube no espaço recebido");
     std::memcpy(result, utf8.c_str(), utf8.size() + 1);
+  });
+}
+
+int32_t mox_set_owner_window(uint64_t window, MoxError* error) {
+  return Guarded(error, [&] {
+    CheckThread();
+    RefuseWhileCapturing();
+    if (window != 0) ApplicationForCapture();
+    try {
+      SetModalOwnerWindow(static_cast<WId>(window));
+    } catch (const EInvalidOperation& e) {
+      Refuse(MOX_E_ARGUMENT, e.Message().ToUtf8());
+    }
   });
 }
 

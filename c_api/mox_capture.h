@@ -140,6 +140,21 @@ MOX_C_API int32_t mox_set_host(const MoxHost* host, MoxError* error);
 MOX_C_API int32_t mox_cria_dados_ruvo(const MoxValue* values, size_t count, char* result, size_t result_size,
                                       MoxError* error);
 
+/* Names the till's own window, which the form and its dialogs then belong
+ * to: the window manager keeps them above it and returns to them, and
+ * centres the dialogs there. window: on X11 the till's top-level window id
+ * (Tk's winfo id of the toplevel's wrapper, GTK's gdk_x11_window_get_xid,
+ * Java's JAWT drawable, Mono's Form.Handle; see TILL-MAKERS.md); 0 forgets
+ * the window named before. Kept for every later capture, until named again
+ * or the window is gone. With no window named (and no Qt window of the
+ * till's own), the form asks to stay above every window. MOX_E_ARGUMENT for
+ * a window the X server does not have, or on a platform that cannot take
+ * another toolkit's window (Wayland, where the compositor places the form
+ * itself); the window named before is then kept. Makes the Qt application
+ * if there is none yet. Refused while a capture runs or from another
+ * thread. error may be null. */
+MOX_C_API int32_t mox_set_owner_window(uint64_t window, MoxError* error);
+
 /* Ends the Qt application the interface made, if it made one; the next
  * capture makes a new one. A till's own application is left alone. Refused
  * while a capture runs or from another thread. error may be null. */

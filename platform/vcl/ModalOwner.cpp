@@ -12,11 +12,13 @@
 
 namespace {
 // The named window as Qt knows it; Qt never destroys a foreign window it
-// wraps, so dropping this object leaves the till's window alone.
+// wraps, so dropping this object leaves the till's window alone. It goes
+// with the application that made it, before Qt's window system does.
 std::unique_ptr<QWindow>& NamedOwner() {
   static std::unique_ptr<QWindow> owner;
   return owner;
 }
+void DropNamedOwner();
 WId& NamedOwnerId() {
   static WId id = 0;
   return id;
@@ -48,12 +50,15 @@ bool Usable(const QWidget* w, const QWidget* except) {
 }
 }  // namespace
 
+namespace {
+void DropNamedOwner() {
+  NamedOwner().reset();
+  NamedOwnerId() = 0;
+}
+}  // namespace
+
 void SetModalOwnerWindow(WId window) {
-  if (window == 0) {
-    NamedOwner().reset();
-    NamedOwnerId() = 0;
-    return;
-  }
+  if (window == 0) return DropNamedOwner();
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
     throw EInvalidOperation(AnsiString::FromUtf8("Não há aplicação para receber a janela do caixa"));
   if (!X11Input::Available())
@@ -65,6 +70,7 @@ void SetModalOwnerWindow(WId window) {
         AnsiString::FromUtf8("A janela " + std::to_string(window) + " não existe no servidor X"));
   std::unique_ptr<QWindow> owner(QWindow::fromWinId(window));
   if (!owner) throw EInvalidOperation(AnsiString::FromUtf8("A janela do caixa não pôde ser usada"));
+  if (!NamedOwner()) qAddPostRoutine(DropNamedOwner);
   NamedOwner() = std::move(owner);
   NamedOwnerId() = window;
 }

@@ -93,6 +93,9 @@ static void* call_from_another_thread(void* unused) {
   memset(&host, 0, sizeof host);
   code = mox_set_host(&host, &error);
   expect("registering from another thread is refused", code, &error, MOX_E_THREAD, "Exception", "thread", result);
+  code = mox_set_owner_window(0, &error);
+  expect("naming the till's window from another thread is refused", code, &error, MOX_E_THREAD, "Exception",
+         "thread", result);
   code = mox_shutdown(&error);
   expect("ending the application from another thread is refused", code, &error, MOX_E_THREAD, "Exception", "thread",
          result);
@@ -200,6 +203,17 @@ int main(int argc, char** argv) {
   if (mox_set_host(&host, NULL) != MOX_OK) ++failures;
   row("the PIN pad with no read callback", values, COUNT, 64, MOX_E_HOST, "Exception", "DigitaCpfPinpad");
   mox_set_host(NULL, NULL);
+
+  /* The till's window: offscreen there is no window system to name one to;
+   * forgetting is always accepted. (On X11: tests/display/hosts/xlib_till.c.) */
+  {
+    char unchanged[64] = "antes";
+    int32_t code = mox_set_owner_window(0x2A00001, &error);
+    expect("a window named where no window system can take it", code, &error, MOX_E_ARGUMENT, "Exception",
+           "plataforma (offscreen)", unchanged);
+    code = mox_set_owner_window(0, &error);
+    expect("forgetting the till's window", code, &error, MOX_OK, NULL, "", unchanged);
+  }
 
   /* The application exists now, made on this thread. */
   from_another_thread();

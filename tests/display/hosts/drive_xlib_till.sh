@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Drives xlib_till on a real X display as a cashier would, never activating
-# the form itself: once the form shows and has taken the focus on its own,
+# the form itself: once the form shows and has taken the focus on its own
+# (and, from round 2, belongs to the till's window, which the till names),
 # taps the till's window outside the form, has another client give the till
 # the focus (as a toolkit's focus proxy does), types a CPF and Enter. Checks
 # every round returned exactly what was typed and that nothing reached the
@@ -57,6 +58,10 @@ for n in $(seq "$rounds"); do
     sleep 0.01
   done
   [ "$(xdotool getwindowfocus 2>/dev/null)" = "$form" ] || fail "round $n: the form never took the focus"
+  if grep -qx "owner $n" "$out"; then
+    xprop -id "$form" -notype WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$till")" ||
+      fail "round $n: the form is not transient for the till's window it was given"
+  fi
   xdotool mousemove 10 10 click 1
   if [ "$window_manager" -gt 0 ]; then
     sleep 0.3

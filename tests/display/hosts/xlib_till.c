@@ -3,9 +3,11 @@
  * it gives its own window the X input focus (as a toolkit's focus proxy
  * does), calls the capture, and prints what came back and then what reached
  * its window while the capture ran, once the events queued for it are read.
+ * From round 2 on it names its window to the capture as the form's owner;
+ * first it checks that a window the X server does not have is refused.
  * Usage: xlib_till ROUNDS
- * stdout: "till WINDOW" once mapped; per round "round N", then
- * "result N TEXT" and "reached N TAPS KEYS". */
+ * stdout: "till WINDOW" once mapped; per round "round N" (and "owner N"
+ * from round 2), then "result N TEXT" and "reached N TAPS KEYS". */
 #define _POSIX_C_SOURCE 200809L
 
 #include <X11/Xatom.h>
@@ -71,6 +73,17 @@ int main(int argc, char** argv) {
   XSync(d, False);
   printf("till %lu\n", (unsigned long)w);
   fflush(stdout);
+  {
+    /* A window that existed once and is gone: refused, nothing named. */
+    Window gone = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    MoxError error;
+    XDestroyWindow(d, gone);
+    XSync(d, False);
+    if (mox_set_owner_window(gone, &error) != MOX_E_ARGUMENT || !strstr(error.message, "não existe")) {
+      printf("FAIL a window that is gone: %d %s\n", error.code, error.message);
+      ++failures;
+    }
+  }
 
   for (round = 1; round <= rounds; ++round) {
     char result[64] = "";
@@ -84,6 +97,13 @@ int main(int argc, char** argv) {
     XSetInputFocus(d, w, RevertToParent, CurrentTime);
     XSync(d, False);
     printf("round %d\n", round);
+    if (round == 2) {
+      if (mox_set_owner_window(w, &error) != MOX_OK) {
+        printf("FAIL naming the till's window: %d %s\n", error.code, error.message);
+        ++failures;
+      }
+    }
+    if (round >= 2) printf("owner %d\n", round);
     fflush(stdout);
     if (mox_cria_dados_ruvo(values, COUNT, result, sizeof result, &error) != MOX_OK) {
       printf("error %d %s: %s\n", error.code, error.class_name, error.message);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -100,9 +101,17 @@ bool TMensagemDialog::Run(const MensagemArgs& args) {
 TMensagemDialog::TMensagemDialog(const MensagemArgs& args) : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("dlgMensagem"));
   setModal(true);
-  setFixedWidth(kWidth);
+  // The panel keeps its size; a compositor that fills the screen with a
+  // window of no owner (a kiosk's) gets it centred on the form's black.
+  panel_ = new QWidget(this);
+  panel_->setObjectName(QStringLiteral("pnlMensagem"));
+  panel_->setFixedWidth(kWidth);
+  panel_->setMinimumHeight(240);
+  auto* outer = new QGridLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(panel_, 0, 0, Qt::AlignCenter);
 
-  auto* column = new QVBoxLayout(this);
+  auto* column = new QVBoxLayout(panel_);
   column->setContentsMargins(28, 24, 28, 24);
   column->setSpacing(16);
   column->addWidget(TextLabel(this, "lblTitulo", args.Titulo, 18, true, Qt::black));
@@ -141,7 +150,6 @@ TMensagemDialog::TMensagemDialog(const MensagemArgs& args) : QDialog(nullptr, Qt
   defaultKey_->setProperty("default", true);
   keys->addStretch(1);
   column->addLayout(keys);
-  setMinimumHeight(240);
 
   answer_ = defaultAnswer_;
   remaining_ = args.Tempo;
@@ -224,8 +232,10 @@ void TMensagemDialog::reject() {
 void TMensagemDialog::paintEvent(QPaintEvent*) {
   GuardedCall([&] {
     QPainter p(this);
-    p.fillRect(rect(), kEdge);
-    p.fillRect(rect().adjusted(kEdgeWidth, kEdgeWidth, -kEdgeWidth, -kEdgeWidth), Qt::white);
+    const QRect panel = panel_->geometry();
+    if (panel != rect()) p.fillRect(rect(), Qt::black);
+    p.fillRect(panel, kEdge);
+    p.fillRect(panel.adjusted(kEdgeWidth, kEdgeWidth, -kEdgeWidth, -kEdgeWidth), Qt::white);
   });
 }
 

@@ -43,6 +43,7 @@ class TMensagemDialog : public QDialog {
   bool answer_ = true;
   bool defaultAnswer_ = true;
   bool cancelAnswer_ = true;
+  QWidget* panel_ = nullptr;
   TBlendedBitBtn* defaultKey_ = nullptr;
   std::map<const TBlendedBitBtn*, bool> answers_;
   AnsiString defaultCaption_;

@@ -11,28 +11,12 @@
 #include <QImage>
 #include <QProcess>
 
-#include "../capture/PackageHost.h"
+#include "DialogShots.h"
 
 namespace {
-using CageDisplay = PackageHost;
+using CageDisplay = DialogShotsHost;
 
 constexpr QSize kPanel(725, 384);
-
-// What the compositor shows, through its screen-copy protocol; uncompressed,
-// so shots follow each other closely.
-QImage Screenshot() {
-  const QString file = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + "/shot.ppm";
-  QFile::remove(file);
-  QProcess grim;
-  grim.start("grim", {"-t", "ppm", file});
-  if (!grim.waitForStarted(5000)) return {};
-  for (int i = 0; i < 500 && grim.state() != QProcess::NotRunning; ++i) QTest::qWait(5);
-  return QImage(file).convertToFormat(QImage::Format_RGB32);
-}
-
-bool IsFrame(QRgb c) {  // the panel's orange-red edge, #CC5B2C
-  return std::abs(qRed(c) - 204) < 16 && std::abs(qGreen(c) - 91) < 16 && std::abs(qBlue(c) - 44) < 16;
-}
 
 // The bounds of every pixel of the panel's edge colour: one panel's edge, or
 // the union of a panel and what an earlier frame left.
@@ -132,9 +116,6 @@ void Report(const char* host, const PanelShots& shots) {
               shots.Taken(), shots.CentredShots(), shots.MapFrames());
 }
 
-void Keep(const char* variable, const QImage& shot) {
-  if (const char* file = std::getenv(variable)) shot.save(QString::fromLocal8Bit(file));
-}
 
 TEST_F(CageDisplay, FirstCaptureShowsThePanelCentredAndWhole) {
   PanelShots shots;
@@ -189,5 +170,11 @@ TEST_F(CageDisplay, FourHundredCapturesInARow) {
     Call(Params(), r);
   }
   EXPECT_EQ(shown, kCaptures);
+}
+// The rejection over the form, and the PIN-pad question before it (with no
+// window of the host's to belong to): each whole and centred on the output,
+// never at the corner or the whole height of the screen.
+TEST_F(CageDisplay, TheRejectionAndThePinpadQuestionShowCentred) {
+  CheckDialogsCentred("MOX_CAGE_DIALOG_SCREENSHOT", "MOX_CAGE_QUESTION_SCREENSHOT");
 }
 }  // namespace

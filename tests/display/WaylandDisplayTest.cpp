@@ -8,10 +8,10 @@
 #include <QKeyEvent>
 #include <QProcess>
 
-#include "../capture/PackageHost.h"
+#include "DialogShots.h"
 
 namespace {
-class WaylandDisplay : public PackageHost {
+class WaylandDisplay : public DialogShotsHost {
  protected:
   // The capture's values with no title, so the form shows the default one.
   static std::vector<Variant> UntitledParams() {
@@ -222,5 +222,10 @@ TEST_F(WaylandDisplay, TheTillRunsAScriptedCaptureOnWayland) {
   if (!ended) till.kill();
   EXPECT_TRUE(ended);
   EXPECT_EQ(till.exitCode(), 0);
+}
+// Sway floats the rejection over the form it belongs to, and the PIN-pad
+// question by the shipped rule: each centred, no code placing them.
+TEST_F(WaylandDisplay, TheRejectionAndThePinpadQuestionShowCentred) {
+  CheckDialogsCentred("MOX_SWAY_DIALOG_SCREENSHOT", "MOX_SWAY_QUESTION_SCREENSHOT");
 }
 }  // namespace

@@ -37,8 +37,7 @@ TModalInputHold::~TModalInputHold() {
 bool TModalInputHold::eventFilter(QObject* watched, QEvent* e) {
   // The first expose comes once the window is viewable: the earliest a
   // grab can succeed, before the window is even painted.
-  if (e->type() == QEvent::Expose && window_ && watched == window_->windowHandle())
-    GuardedCall([this] { Hold(); });
+  if (e->type() == QEvent::Expose && window_ && watched == window_->windowHandle()) GuardedCall([this] { Hold(); });
   return QObject::eventFilter(watched, e);
 }
 

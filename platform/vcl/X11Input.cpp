@@ -78,8 +78,7 @@ bool Grab(WId window) {
   // No event mask: a press or motion over another client's window is
   // reported to nobody, so that client never sees or replays it.
   Owned<xcb_grab_pointer_reply_t> pointer{xcb_grab_pointer_reply(
-      c,
-      xcb_grab_pointer(c, 1, w, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+      c, xcb_grab_pointer(c, 1, w, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
       nullptr)};
   if (!pointer.reply || pointer.reply->status != XCB_GRAB_STATUS_SUCCESS) return false;
   Owned<xcb_grab_keyboard_reply_t> keyboard{xcb_grab_keyboard_reply(
@@ -120,19 +119,30 @@ void KeepAbove(WId window) {
   m.data.data32[3] = 1;  // from an application
   const xcb_setup_t* setup = xcb_get_setup(c);
   for (auto it = xcb_setup_roots_iterator(setup); it.rem; xcb_screen_next(&it))
-    xcb_send_event(c, 0, it.data->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(c, 0, it.data->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&m));
   xcb_flush(c);
 }
 
 #else
-bool Available() { return false; }
-bool WindowExists(WId) { return false; }
-bool Viewable(WId) { return false; }
-WId Focus() { return 0; }
-bool SetFocus(WId) { return false; }
-bool Grab(WId) { return false; }
+bool Available() {
+  return false;
+}
+bool WindowExists(WId) {
+  return false;
+}
+bool Viewable(WId) {
+  return false;
+}
+WId Focus() {
+  return 0;
+}
+bool SetFocus(WId) {
+  return false;
+}
+bool Grab(WId) {
+  return false;
+}
 void Ungrab() {}
 void KeepAbove(WId) {}
 #endif

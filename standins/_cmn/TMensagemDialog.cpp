@@ -146,8 +146,10 @@ TMensagemDialog::TMensagemDialog(const MensagemArgs& args) : QDialog(nullptr, Qt
     defaultKey_ = AddKey("btnOK", "OK", true);
     keys->addWidget(defaultKey_);
   }
-  // Read as the default button by assistive technology.
+  // Read as the default button by assistive technology, and said: a screen
+  // reader speaks a key's description, not its default state.
   defaultKey_->setProperty("default", true);
+  defaultKey_->setAccessibleDescription(QString::fromUtf8("Padrão: Enter"));
   keys->addStretch(1);
   column->addLayout(keys);
 

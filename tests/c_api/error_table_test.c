@@ -94,8 +94,8 @@ static void* call_from_another_thread(void* unused) {
   code = mox_set_host(&host, &error);
   expect("registering from another thread is refused", code, &error, MOX_E_THREAD, "Exception", "thread", result);
   code = mox_set_owner_window(0, &error);
-  expect("naming the till's window from another thread is refused", code, &error, MOX_E_THREAD, "Exception",
-         "thread", result);
+  expect("naming the till's window from another thread is refused", code, &error, MOX_E_THREAD, "Exception", "thread",
+         result);
   code = mox_shutdown(&error);
   expect("ending the application from another thread is refused", code, &error, MOX_E_THREAD, "Exception", "thread",
          result);

@@ -116,7 +116,6 @@ void Report(const char* host, const PanelShots& shots) {
               shots.Taken(), shots.CentredShots(), shots.MapFrames());
 }
 
-
 TEST_F(CageDisplay, FirstCaptureShowsThePanelCentredAndWhole) {
   PanelShots shots;
   WhenShown([&](TForm& form) {

@@ -102,7 +102,7 @@ TEST_F(Orca, ReadsTheFormTheTypedTextAndTheRejection) {
     ASSERT_TRUE(listed.get()) << "the registry lists the application";
   }
   const QString title = QString::fromUtf8("Cliente fidelidade");
-  std::string onShow, entryOnShow, promptOnShow, echoed, echoedAgain, textEvent, valueEvent, dialogRead, heard;
+  std::string onShow, entryOnShow, promptOnShow, echoed, echoedAgain, textEvent, valueEvent, dialogRead, okRead, heard;
   WhenShown([&](TForm& form) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     std::atomic<bool> done{false};
@@ -131,6 +131,7 @@ TEST_F(Orca, ReadsTheFormTheTypedTextAndTheRejection) {
       QMetaObject::invokeMethod(
           &form, [&form] { Key(form, Qt::Key_Return, "\r"); }, Qt::QueuedConnection);
       dialogRead = orca.WaitFor("CPF/CNPJ");
+      okRead = orca.WaitFor("OK");
       // The dialog's own key closes it; then Exit closes the form.
       std::optional<Node> ok;
       for (int i = 0; i < 100 && !ok; ++i) {
@@ -168,7 +169,57 @@ TEST_F(Orca, ReadsTheFormTheTypedTextAndTheRejection) {
   EXPECT_EQ(echoedAgain, "73") << "the whole new text; it said: " << heard;
   EXPECT_NE(textEvent, "") << "the entry sent text-changed";
   EXPECT_NE(valueEvent, "") << "and value-changed";
-  EXPECT_EQ(dialogRead, "dialog N\u00famero de CPF/CNPJ inv\u00e1lido.") << "the rejection is read; it said: " << heard;
+  EXPECT_EQ(dialogRead, "Cliente fidelidade dialog N\u00famero de CPF/CNPJ inv\u00e1lido.")
+      << "the rejection is read under the capture's title; it said: " << heard;
+  EXPECT_EQ(okRead, "OK push button.") << "then its focused key; it said: " << heard;
   EXPECT_EQ(r, AnsiString()) << "Exit ended the capture";
+}
+// The PIN-pad question as a blind cashier meets it: Orca names the dialog
+// by the capture's title, reads the question and the focused default key,
+// and the other key once Tab moves there; Esc answers "Não".
+TEST_F(Orca, ReadsThePinpadQuestionAndBothKeys) {
+  ASSERT_NE(std::getenv("MOX_ORCA_LOG"), nullptr) << "run by run_with_orca.sh";
+  SetMensagemPresenter(nullptr);
+  for (int i = 0; i < 500 && !QAccessible::isActive(); ++i) QTest::qWait(10);
+  ASSERT_TRUE(QAccessible::isActive()) << "Qt's AT-SPI bridge is on";
+  std::atomic<int> stage{0};  // 1: the question and Sim heard; 2: Tab pressed; 3: Não heard
+  std::string question, sim, simDefault, nao, heard;
+  auto listened = std::async(std::launch::async, [&] {
+    OrcaLog orca;
+    question = orca.WaitFor("Deseja informar");
+    sim = orca.WaitFor("Sim");
+    simDefault = orca.WaitFor("Enter");
+    stage = 1;
+    for (int i = 0; i < 600 && stage != 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    nao = orca.WaitFor("N\u00e3o");
+    heard = orca.Heard();
+    stage = 3;
+  });
+  QTimer driver;
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || ShowingForm()) return;
+    if (stage == 1) {
+      QTest::keyClick(dialog, Qt::Key_Tab);
+      stage = 2;
+    } else if (stage == 3 || listened.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready) {
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    }
+  });
+  driver.start(50);
+  WhenShown([](TForm& form) { form.Close(); });
+  auto params = TefParams();
+  params[0] = Variant(AnsiString("Cliente fidelidade"));
+  AnsiString r;
+  Call(params, r);
+  while (listened.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) QTest::qWait(10);
+  // Orca's words are its own (English role names, Portuguese texts).
+  EXPECT_EQ(question, "Cliente fidelidade dialog Deseja informar o CPF/CNPJ no PinPad?")
+      << "the dialog by the capture's title, then the question; it said: " << heard;
+  EXPECT_EQ(sim, "Sim push button.") << "the focused default key; it said: " << heard;
+  EXPECT_EQ(simDefault, "Padr\u00e3o: Enter.") << "and that Enter presses it; it said: " << heard;
+  EXPECT_EQ(nao, "N\u00e3o push button.") << "the other key, once Tab moves there; it said: " << heard;
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.front(), "form shown") << "Esc answered \"N\u00e3o\": the form, not the PIN pad";
 }
 }  // namespace

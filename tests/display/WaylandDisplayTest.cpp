@@ -57,7 +57,6 @@ QJsonObject FormNode() {
   return FindNode(QJsonDocument::fromJson(RunTool("swaymsg", {"-t", "get_tree"})).object(), kFormTitle);
 }
 
-
 QRect RectOf(const QJsonValue& rect) {
   const QJsonObject r = rect.toObject();
   return QRect(r["x"].toInt(), r["y"].toInt(), r["width"].toInt(), r["height"].toInt());

@@ -218,12 +218,12 @@ TEST_P(DialogOwner, SitsOverTheModalWindowNamedByTheCapturesTitle) {
            U(GetParam().titulo), 0, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Titles, DialogOwner,
-    ::testing::Values(OwnerRow{"TheCapturesTitle", "Caixa 3", "", "Caixa 3", "btnSim"},
-                      OwnerRow{"NoTitleTakesTheOwnersTitle", "", "", "Cliente fidelidade", "btnSim"},
-                      OwnerRow{"DefaultNaoHoldsTheFocus", "Caixa 3", "N", "Caixa 3", "btnNao"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Titles, DialogOwner,
+                         ::testing::Values(OwnerRow{"TheCapturesTitle", "Caixa 3", "", "Caixa 3", "btnSim"},
+                                           OwnerRow{"NoTitleTakesTheOwnersTitle", "", "", "Cliente fidelidade",
+                                                    "btnSim"},
+                                           OwnerRow{"DefaultNaoHoldsTheFocus", "Caixa 3", "N", "Caixa 3", "btnNao"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BuiltInDialog, EmptyTitleShowsNoTitleLineAndDetailShowsUnderTheText) {
   WhenOpen([&](QDialog* dialog) {
@@ -303,7 +303,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerRow{"ErrorEscPressesOk", tmErro, "", [](QDialog* d) { Press(d, Qt::Key_Escape); }, true},
         AnswerRow{"ErrorTapOnOk", tmErro, "", [](QDialog* d) { Tap(Key(d, "btnOK")); }, true},
         AnswerRow{"WindowCloseRequestAnswersLikeEsc", tmPergunta, "", [](QDialog* d) { d->close(); }, false},
-        AnswerRow{"SpacePressesTheFocusedDefaultKey", tmPergunta, "", [](QDialog* d) { Press(d, Qt::Key_Space); }, true},
+        AnswerRow{"SpacePressesTheFocusedDefaultKey", tmPergunta, "", [](QDialog* d) { Press(d, Qt::Key_Space); },
+                  true},
         AnswerRow{"TabToNaoThenEnterPressesNao", tmPergunta, "",
                   [](QDialog* d) {
                     Press(d, Qt::Key_Tab);

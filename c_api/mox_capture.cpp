@@ -1,4 +1,4 @@
-// The C interface's four functions: each checks what it is given, runs the
+// The C interface's functions: each checks what it is given, runs the
 // C++ entry on the host kit and turns every error into a code.
 #include "c_api/mox_capture.h"
 

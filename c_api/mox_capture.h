@@ -143,8 +143,8 @@ MOX_C_API int32_t mox_cria_dados_ruvo(const MoxValue* values, size_t count, char
 /* Names the till's own window, which the form and its dialogs then belong
  * to: the window manager keeps them above it and returns to them, and
  * centres the dialogs there. window: on X11 the till's top-level window id
- * (Tk's winfo id of the toplevel's wrapper, GTK's gdk_x11_window_get_xid,
- * Java's JAWT drawable, Mono's Form.Handle; see TILL-MAKERS.md); 0 forgets
+ * (Tk's wm frame, GTK's gdk_x11_window_get_xid, JNA's
+ * Native.getComponentID; docs/TILL-MAKERS.md says how per toolkit); 0 forgets
  * the window named before. Kept for every later capture, until named again
  * or the window is gone. With no window named (and no Qt window of the
  * till's own), the form asks to stay above every window. MOX_E_ARGUMENT for

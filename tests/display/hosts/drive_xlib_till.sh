@@ -29,7 +29,8 @@ alive() { kill -0 "$host" 2>/dev/null; }
 wait_for() {  # PATTERN WHAT
   for _ in $(seq 1000); do
     grep -q "$1" "$out" && return
-    alive || fail "the till ended $2"
+    # It may have written the line just before it ended.
+    alive || { grep -q "$1" "$out" && return; fail "the till ended $2"; }
     sleep 0.01
   done
   fail "nothing $2 within 10 s"

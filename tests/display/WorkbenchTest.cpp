@@ -25,6 +25,7 @@
 #include <QTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdlib>
 #include <functional>
@@ -32,6 +33,7 @@
 #include "CaptureLogView.h"
 #include "CommandLineView.h"
 #include "TillWindow.h"
+#include "X11Tools.h"
 #include "vcl/TForm.h"
 
 namespace {
@@ -190,6 +192,39 @@ TEST_F(Workbench, F1OnTheFormAsksForTheFiscalReports) {
   EXPECT_EQ(Log(Stream::Err), QStringList{QStringLiteral("fiscal reports")});
   EXPECT_EQ(Log(Stream::Out), QStringList{QString()}) << "Esc left the form with nothing";
   ExpectScriptedRunPrintsTheLog(QStringLiteral(" --keys '{F1}{Esc}'"));
+}
+
+// The demo till full screen under the window manager: the form belongs to
+// the till's window, takes the focus itself, and a tap on the till while it
+// shows neither raises the till nor reaches it; every key reaches the form.
+TEST_F(Workbench, TheFormStaysAboveTheFullScreenTillAndKeepsTheKeysAfterATap) {
+  window_->showFullScreen();
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  QWindow* owner = nullptr;
+  std::string focusAfterTap, formId;
+  unsigned long topAfterTap = 0;
+  Capture([&](QWidget& modal) {
+    auto* form = dynamic_cast<TForm*>(&modal);
+    if (!form) return;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    owner = form->windowHandle()->transientParent();
+    formId = std::to_string(form->winId());
+    for (int i = 0; i < 100 && FocusedWindow() != formId; ++i) QTest::qWait(20);
+    Xdotool("mousemove 5 5 click 1");  // the till's window, outside the form
+    QTest::qWait(300);
+    focusAfterTap = FocusedWindow();
+    const auto stacking = Stacking();
+    topAfterTap = stacking.empty() ? 0 : stacking.back();
+    Xdotool("type --delay 15 11222333000181");
+    Xdotool("key Return");
+    for (int i = 0; i < 200 && form->isVisible(); ++i) QTest::qWait(10);
+  });
+  QTest::qWait(300);
+  EXPECT_EQ(owner, window_->windowHandle()) << "transient for the till's window";
+  EXPECT_EQ(focusAfterTap, formId) << "the form keeps the focus after the tap";
+  EXPECT_EQ(std::to_string(topAfterTap), formId) << "and stays the top window";
+  EXPECT_EQ(Log(Stream::Out), QStringList{QStringLiteral("11222333000181")}) << "every key reached the form";
 }
 
 // The PIN-pad window keyed with its buttons or the keyboard: one '*' per

@@ -1,49 +1,60 @@
-// The baseline of the first capture: plain Qt widgets with the capture
-// form's geometry and captions (a frame, three labels, 52 push buttons on a
-// frameless dialog: 57 widgets), created and shown modally in a fresh
-// process. Prints the nanoseconds from the first widget's construction to the
-// dialog exposed and painted.
-//   first_capture_baseline [--warm-fonts]
-// --warm-fonts first draws text in the form's fonts, as a running till has.
+// The baseline of the first capture: the capture form's 56 controls as plain
+// Qt widgets on a frameless dialog (57 widgets), created and shown modally in
+// a fresh process. By default drawn as the form looks (DrawnQtForm.h); with
+// --bevelled as Fusion's bevelled push buttons on black, with no pictures
+// (PlainQtForm.h). Prints what PrintProbeReport prints, from the first
+// widget's construction to the dialog exposed and painted.
+//   first_capture_baseline [--warm-fonts] [--warm-reader] [--bevelled] [--screenshot FILE]
+// --warm-fonts first draws text in the form's fonts, --warm-reader first
+// decodes a BMP, as a running till has.
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
+#include "DrawnQtForm.h"
 #include "ExposeProbe.h"
 #include "FontWarmup.h"
 #include "PlainQtForm.h"
-
-namespace {
-using Clock = std::chrono::steady_clock;
-}  // namespace
+#include "ProbeReport.h"
 
 int main(int argc, char** argv) {
+  const auto mainStart = bench::Clock::now();
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   if (bench::WantsWarmFonts(argc, argv)) bench::WarmFormFonts(bench::PlainQtFont);
+  if (bench::HasFlag(argc, argv, "--warm-reader")) bench::WarmImageReader();
+  const bool bevelled = bench::HasFlag(argc, argv, "--bevelled");
+  const QString screenshot = QString::fromStdString(bench::FlagValue(argc, argv, "--screenshot"));
 
-  Clock::time_point painted{};
+  bench::Clock::time_point painted{};
+  long residentAfter = 0;
   QDialog* shown = nullptr;
   ExposeProbe probe([&](QWindow*) {
-    if (painted != Clock::time_point{}) return;
-    painted = Clock::now();
-    QTimer::singleShot(0, shown, &QDialog::reject);
+    if (painted != bench::Clock::time_point{}) return;
+    painted = bench::Clock::now();
+    residentAfter = bench::ResidentKiB();
+    QTimer::singleShot(0, shown, [&] {
+      if (!screenshot.isEmpty()) shown->grab().save(screenshot);
+      shown->reject();
+    });
   });
 
-  const auto start = Clock::now();
+  const long residentBefore = bench::ResidentKiB();
+  const auto start = bench::Clock::now();
   QDialog dialog;
   shown = &dialog;
-  bench::AddPlainQtControls(dialog);
+  if (bevelled)
+    bench::AddPlainQtControls(dialog);
+  else
+    bench::AddDrawnQtControls(dialog);
   dialog.exec();
-  if (painted == Clock::time_point{}) {
+  if (painted == bench::Clock::time_point{}) {
     std::fprintf(stderr, "first_capture_baseline: the dialog was never exposed\n");
     return 1;
   }
-  std::printf("%lld\n",
-              static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(painted - start).count()));
+  bench::PrintProbeReport(mainStart, start, painted, residentBefore, residentAfter);
   return 0;
 }

@@ -23,6 +23,17 @@ namespace {
   throw EReadError(AnsiString::FromUtf8("Erro ao ler " + where + ": " + what));
 }
 
+// A property's place, "Component.Property", spelled out only for an error:
+// a form sets some 1 400 properties and almost never fails.
+struct Where {
+  const std::string& object;
+  const std::string& property;
+};
+
+[[noreturn]] void Fail(const Where& where, const std::string& what) {
+  Fail(where.object + "." + where.property, what);
+}
+
 QMetaMethod FindHandler(QObject* root, const std::string& name) {
   const QMetaObject* mo = root->metaObject();
   for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
@@ -103,7 +114,7 @@ class Reader {
     boundFields_.push_back(index);
   }
 
-  static int Int32(const std::string& where, const dfm::DfmValue& v) {
+  static int Int32(const Where& where, const dfm::DfmValue& v) {
     if (!v.IsInteger()) Fail(where, "esperado um inteiro");
     const int64_t n = v.AsInteger();
     if (n < INT32_MIN || n > INT32_MAX) Fail(where, "inteiro fora dos limites");
@@ -115,7 +126,7 @@ class Reader {
   }
 
   void SetProperty(TComponent* component, const dfm::DfmObject& object, const dfm::DfmProperty& p) {
-    const std::string where = object.name + "." + p.name;
+    const Where where{object.name, p.name};
     const bool isControl = dynamic_cast<TControl*>(component) != nullptr;
     if (p.name == "Tag") {
       component->SetTag(Int32(where, p.value));
@@ -158,7 +169,7 @@ class Reader {
     if (!prop.write(target, Convert(where, prop, p.value))) Fail(where, "valor não aceito");
   }
 
-  QVariant Convert(const std::string& where, const QMetaProperty& prop, const dfm::DfmValue& v) {
+  QVariant Convert(const Where& where, const QMetaProperty& prop, const dfm::DfmValue& v) {
     if (prop.isFlagType()) {
       if (v.type != dfm::ValueType::Set) Fail(where, "esperado um conjunto");
       const QMetaEnum e = prop.enumerator();

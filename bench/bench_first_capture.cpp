@@ -5,7 +5,8 @@
 // each round runs it and the package with the fonts warm or cold (text drawn
 // in the form's fonts before the clock, as a running till has) and Qt's image
 // reader warm or cold (a BMP decoded before the clock), and once the earlier
-// bevelled baseline. It also reports the fresh process (main's start to the
+// bevelled baseline; and the drawn form built as a plug-in of its own,
+// loaded with dlopen when the clock starts, as the package is. It also reports the fresh process (main's start to the
 // first painted frame, fonts and reader cold) and the resident memory the
 // first capture adds. Before the rounds it checks that the drawn baseline's
 // picture differs from the form's in under 3% of pixels.
@@ -149,24 +150,28 @@ int main(int argc, char** argv) {
     bool fonts, reader;
     const char* title;
     const char* key;
-    Series s;
+    Series s, plugin;
   };
-  Config configs[] = {{true, true, "first capture, fonts warm, image reader warm", "first_capture_warm_reader", {}},
-                      {true, false, "first capture, fonts warm, image reader cold", "first_capture_warm", {}},
-                      {false, true, "first capture, fonts cold, image reader warm", "first_capture_reader", {}},
-                      {false, false, "first capture, fonts cold, image reader cold", "first_capture", {}}};
+  Config configs[] = {{true, true, "first capture, fonts warm, image reader warm", "first_capture_warm_reader", {}, {}},
+                      {true, false, "first capture, fonts warm, image reader cold", "first_capture_warm", {}, {}},
+                      {false, true, "first capture, fonts cold, image reader warm", "first_capture_reader", {}, {}},
+                      {false, false, "first capture, fonts cold, image reader cold", "first_capture", {}, {}}};
   Series bevelled, fresh, freshSpawn, resident;
   // One unmeasured round warms the page cache and the font cache.
   for (int i = -1; i < runs; ++i) {
     for (Config& c : configs) {
+      std::vector<std::string> asPlugin = Flags(c.fonts, c.reader);
+      asPlugin.push_back("--as-plugin");
       const auto b = RunProbe(baseline, Flags(c.fonts, c.reader));
       const auto m = RunProbe(module, Flags(c.fonts, c.reader));
-      if (!b || !m) {
-        std::fprintf(stderr, "bench_first_capture: %s failed\n", !b ? baseline.c_str() : module.c_str());
+      const auto p = RunProbe(baseline, asPlugin);
+      if (!b || !m || !p) {
+        std::fprintf(stderr, "bench_first_capture: %s failed\n", !m ? module.c_str() : baseline.c_str());
         return 1;
       }
       if (i < 0) continue;
       c.s.Add(b->ms, m->ms);
+      c.plugin.Add(p->ms, m->ms);
       if (c.fonts && c.reader) {
         resident.Add(b->residentKiB, m->residentKiB);
         std::vector<std::string> flags = Flags(true, true);
@@ -188,7 +193,8 @@ int main(int argc, char** argv) {
   const char* package = "dlopen to form exposed and painted";
   for (const Config& c : configs) {
     Print(c.title, drawn, package, "ms", c.s, "<= 1.10x");
-    std::printf("\n");
+    std::printf("  the same form as a plug-in, dlopen to painted: %8.2f ms; package %.2fx that\n\n",
+                bench::Median(c.plugin.base), bench::Median(c.plugin.ratios));
   }
   Print("first capture, fonts warm, image reader warm, against the earlier baseline",
         "57 bevelled Fusion widgets on black, no pictures", package, "ms", bevelled, "");
@@ -207,7 +213,10 @@ int main(int argc, char** argv) {
         std::fprintf(f, "%s_baseline_ms|%.2f\n%s_ms|%.2f\n%s_ratio|%.2f\n", prefix, bench::Median(s.base), prefix,
                      bench::Median(s.mod), prefix, bench::Median(s.ratios));
       };
-      for (const Config& c : configs) put(c.key, c.s);
+      for (const Config& c : configs) {
+        put(c.key, c.s);
+        put((std::string(c.key) + "_plugin").c_str(), c.plugin);
+      }
       put("first_capture_bevelled", bevelled);
       put("first_capture_process", fresh);
       std::fprintf(f, "first_capture_rss_baseline_kib|%.0f\nfirst_capture_rss_kib|%.0f\n", bench::Median(resident.base),

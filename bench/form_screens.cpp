@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -30,8 +31,13 @@ void Save(const QImage& image, const char* name) {
   }
 }
 
+// What the window shows: its backing store as last painted, not a fresh
+// rendering, so a first paint that differs from later ones is seen too.
 QImage Grab(QWidget* w) {
-  return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // The repaints the last input scheduled, first.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  QCoreApplication::processEvents();
+  return w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 TBlendedBitBtn* Key(TfrmDadosRuvo& form, const char* name) {

@@ -302,6 +302,14 @@ void TBlendedBitBtn::Paint(QPainter& painter) {
                                      d->textPos,
                                      enabled ? d->glyphPos : d->glyphDisabledPos};
   if (!(key == d->faceKey) || d->face.isNull()) {
+    // The first paint draws straight onto the window: the kept face (an
+    // image, its painter and a copy) pays off only from the next show on,
+    // and the first capture need not wait for it. The pixels are the same.
+    if (d->face.isNull() && !d->paintedOnce) {
+      d->paintedOnce = true;
+      d->PaintFace(painter, rect(), enabled, fill, ink, font);
+      return;
+    }
     d->face = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     d->face.setDevicePixelRatio(ratio);
     d->face.fill(Qt::transparent);

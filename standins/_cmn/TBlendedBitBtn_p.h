@@ -78,4 +78,5 @@ class TBlendedBitBtnPrivate {
   QPointF glyphDisabledPos;
   FaceKey faceKey;
   QImage face;
+  bool paintedOnce = false;  // the first paint keeps no face
 };

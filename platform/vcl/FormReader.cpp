@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -151,20 +152,16 @@ class Reader {
     QObject* target = component->PropertyObject();
     std::string_view rest = p.name;
     for (size_t dot; (dot = rest.find('.')) != std::string_view::npos;) {
-      const std::string part(rest.substr(0, dot));
-      const QMetaProperty& subProperty = Property(target->metaObject(), part);
-      if (!subProperty.isValid())
-        Fail(where, "propriedade " + part + " inexistente em " + target->metaObject()->className());
-      QObject* sub = subProperty.read(target).value<QObject*>();
-      if (!sub) Fail(where, "propriedade " + part + " não é um objeto");
-      target = sub;
+      const std::string_view part = rest.substr(0, dot);
+      target = SubObject(where, target, part);
       rest.remove_prefix(dot + 1);
     }
-    const std::string last(rest);
+    const std::string_view last = rest;
     if (auto* persistent = qobject_cast<TPersistent*>(target); persistent && persistent->ReadProperty(last, p.value))
       return;
     const QMetaProperty& prop = Property(target->metaObject(), last);
-    if (!prop.isValid()) Fail(where, "propriedade " + last + " inexistente em " + target->metaObject()->className());
+    if (!prop.isValid())
+      Fail(where, "propriedade " + std::string(last) + " inexistente em " + target->metaObject()->className());
     if (!prop.isWritable()) Fail(where, "propriedade somente leitura");
     if (!prop.write(target, Convert(where, prop, p.value))) Fail(where, "valor não aceito");
   }
@@ -217,20 +214,40 @@ class Reader {
     Fail(where, std::string("tipo de propriedade não suportado: ") + type.name());
   }
 
+  // The object a property of `owner` holds (Font in Font.Height). A
+  // control's Font.* properties come one after the other, so the last one
+  // read is kept.
+  QObject* SubObject(const Where& where, QObject* owner, std::string_view part) {
+    if (owner == lastOwner_ && part == lastPart_) return lastSub_;
+    const QMetaProperty& subProperty = Property(owner->metaObject(), part);
+    if (!subProperty.isValid())
+      Fail(where, "propriedade " + std::string(part) + " inexistente em " + owner->metaObject()->className());
+    QObject* sub = subProperty.read(owner).value<QObject*>();
+    if (!sub) Fail(where, "propriedade " + std::string(part) + " não é um objeto");
+    lastOwner_ = owner;
+    lastPart_ = part;
+    lastSub_ = sub;
+    return sub;
+  }
+
   // A class's property by name, looked up once per read: a form's many
   // controls of one class name the same properties, and each lookup walks
-  // the class's properties and resolves the property's type.
-  const QMetaProperty& Property(const QMetaObject* mo, const std::string& name) {
+  // the class's properties and resolves the property's type. The names are
+  // views of the tree being read, which outlives the reader.
+  const QMetaProperty& Property(const QMetaObject* mo, std::string_view name) {
     auto [it, added] = properties_.try_emplace({mo, name});
     if (added) {
-      const int index = mo->indexOfProperty(name.c_str());
+      const int index = mo->indexOfProperty(std::string(name).c_str());
       if (index >= 0) it->second = mo->property(index);
     }
     return it->second;
   }
 
   TForm* root_;
-  std::map<std::pair<const QMetaObject*, std::string>, QMetaProperty> properties_;
+  std::map<std::pair<const QMetaObject*, std::string_view>, QMetaProperty> properties_;
+  QObject* lastOwner_ = nullptr;
+  std::string_view lastPart_;
+  QObject* lastSub_ = nullptr;
   std::vector<TComponent*> created_;
   std::vector<int> boundFields_;
 };

@@ -128,12 +128,11 @@ class Reader {
 
   void SetProperty(TComponent* component, const dfm::DfmObject& object, const dfm::DfmProperty& p) {
     const Where where{object.name, p.name};
-    const bool isControl = dynamic_cast<TControl*>(component) != nullptr;
     if (p.name == "Tag") {
       component->SetTag(Int32(where, p.value));
       return;
     }
-    if (!isControl && (p.name == "Left" || p.name == "Top")) {
+    if ((p.name == "Left" || p.name == "Top") && !dynamic_cast<TControl*>(component)) {
       (p.name == "Left" ? component->DesignLeft : component->DesignTop) = Int32(where, p.value);
       return;
     }

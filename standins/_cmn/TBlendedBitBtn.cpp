@@ -305,9 +305,11 @@ void TBlendedBitBtn::Paint(QPainter& painter) {
     // The first paint draws straight onto the window: the kept face (an
     // image, its painter and a copy) pays off only from the next show on,
     // and the first capture need not wait for it. The pixels are the same.
-    if (d->face.isNull() && !d->paintedOnce) {
-      d->paintedOnce = true;
+    // A key never painted still has the empty key; after the first paint
+    // it has the key but no face, so the next paint makes the face.
+    if (d->face.isNull() && d->faceKey == TBlendedBitBtnPrivate::FaceKey{}) {
       d->PaintFace(painter, rect(), enabled, fill, ink, font);
+      d->faceKey = std::move(key);
       return;
     }
     d->face = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);

@@ -78,5 +78,4 @@ class TBlendedBitBtnPrivate {
   QPointF glyphDisabledPos;
   FaceKey faceKey;
   QImage face;
-  bool paintedOnce = false;  // the first paint keeps no face
 };

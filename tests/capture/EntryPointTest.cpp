@@ -208,23 +208,26 @@ TEST_F(EntryPoint, ACallFromAnotherThreadDuringACaptureIsRefusedForItsThread) {
   EXPECT_EQ(shows, 1);
 }
 
+// Refused as re-entry before anything is read or reset: what was typed
+// before the inner call is still the outer capture's.
 TEST_F(EntryPoint, ACallDuringACaptureIsRefusedAndTheCaptureGoesOn) {
   AnsiString inner("interno");
-  bool refused = false;
+  std::string refusal;
   WhenShown([&](TForm& f) {
+    Type(f, "529982");
     try {
       auto params = Params();
       cria(params.data(), 16, inner);
-    } catch (const Exception&) {
-      refused = true;
+    } catch (const Exception& e) {
+      refusal = e.Message().ToUtf8();
     }
     EXPECT_TRUE(f.isVisible());
-    Type(f, "52998224725");
+    Type(f, "24725");
     Key(f, Qt::Key_Return, "\r");
   });
   AnsiString r;
   Call(Params(), r);
-  EXPECT_TRUE(refused);
+  EXPECT_EQ(refusal, "Já existe uma captura de identificação do cliente em andamento");
   EXPECT_EQ(inner, AnsiString("interno"));
   EXPECT_EQ(r, AnsiString("52998224725"));
 }

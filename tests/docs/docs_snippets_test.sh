@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# docs_snippets_test.sh CMAKE BUILD_DIR SOURCE_DIR CXX SANITIZE
+# docs_snippets_test.sh CMAKE BUILD_DIR SOURCE_DIR CXX SANITIZE CTEST
 #
 # Every block of code in docs/TILL-MAKERS.md and README.md carries a marker
 # <!-- snippet: NAME --> on the line before it ("-" and a reason for a block
@@ -9,9 +9,11 @@
 # block, builds the till the blocks make up (tests/docs/till) with each CMake
 # block and with the pkg-config block, and runs it; builds the C example
 # (examples/c) with the C block and runs it. A block that does not
-# compile, link or run as the docs say fails here.
+# compile, link or run as the docs say fails here. Every `ctest ...` the
+# prose of README.md and docs/TILL-MAKERS.md names runs from the tree's root
+# as written (listing only, -N) and finds at least one test.
 set -euo pipefail
-cmake=$1 build=$(realpath "$2") source=$(realpath "$3") cxx=$4 sanitize=$5
+cmake=$1 build=$(realpath "$2") source=$(realpath "$3") cxx=$4 sanitize=$5 ctest=$6
 docs=$source/docs/TILL-MAKERS.md readme=$source/README.md
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "== $*"; }
@@ -52,6 +54,34 @@ done
 grep '^#include' "$snippets/readme-host.inc" >"$snippets/readme-host-includes.inc"
 sed -i '/^#include/d' "$snippets/readme-host.inc"
 echo "blocks: $(cd "$snippets" && ls | sed 's/\.inc$//' | tr '\n' ' ')"
+
+step "the ctest commands of the docs' prose"
+# An inline command may wrap across lines.
+mapfile -t commands < <(cat "$readme" "$docs" | tr '\n' ' ' | grep -oE '`ctest [^`]*`' | tr -d '`')
+[ "${#commands[@]}" -gt 0 ] || fail "no ctest command found in the docs"
+for command in "${commands[@]}"; do
+  case $command in *[\$\;\|\&\<\>\(\)]*) fail "\`$command\`: not a plain command" ;; esac
+  eval "words=($command)"
+  preset=
+  for ((i = 1; i < ${#words[@]}; i++)); do
+    [ "${words[i]}" = --preset ] && preset=${words[i + 1]:-}
+  done
+  # Without a preset, ctest run from the root finds no tests and says so with status 0.
+  [ -n "$preset" ] || fail "\`$command\` names no --preset: from the tree's root it finds nothing"
+  # Where this build is not the preset's, the same selection is listed from this build.
+  if [ "$(realpath -m "$source/build/$preset")" = "$build" ]; then
+    listed=$(cd "$source" && "$ctest" "${words[@]:1}" -N 2>&1) || fail "\`$command\`: $listed"
+  else
+    args=()
+    for ((i = 1; i < ${#words[@]}; i++)); do
+      if [ "${words[i]}" = --preset ]; then args+=(--test-dir "$build"); i=$((i + 1)); else args+=("${words[i]}"); fi
+    done
+    listed=$("$ctest" "${args[@]}" -N 2>&1) || fail "\`$command\`: $listed"
+  fi
+  found=$(sed -n 's/^Total Tests: //p' <<<"$listed")
+  [ "${found:-0}" -gt 0 ] || fail "\`$command\` finds no test"
+  echo "$command: $found"
+done
 
 # The docs' paths, made this test's: the install prefix and the build tree.
 localise() { sed -e "s|/opt/pkg_mox04526|$prefix|g" -e "s|build/default|$build|g" "$1"; }

@@ -14,7 +14,7 @@ prefix=$tmp/prefix
 for component in module development standins c; do
   "$cmake" --install "$build" --prefix "$prefix" --component "$component" >/dev/null
 done
-libdir=$(dirname "$(find "$prefix" -name 'libmox_capture.so.6' | head -1)")
+libdir=$(dirname "$(find "$prefix" -name 'libmox_capture.so.7' | head -1)")
 
 check() {  # PROGRAM
   local out

@@ -65,6 +65,15 @@ static void expect(const char* row, int32_t code, const MoxError* error, int32_t
   }
 }
 
+static void expect_exactly(const char* row, int32_t code, const MoxError* error, int32_t want_code,
+                           const char* want_message, const char* result) {
+  expect(row, code, error, want_code, "Exception", want_message, result);
+  if (strcmp(error->message, want_message) != 0) {
+    printf("FAIL %s: the message is not exactly \"%s\"\n", row, want_message);
+    ++failures;
+  }
+}
+
 /* One capture that must be refused. */
 static void row(const char* name, const MoxValue* values, size_t count, size_t result_size, int32_t want_code,
                 const char* want_class, const char* want_in_message) {
@@ -86,31 +95,31 @@ static int32_t busy_off(void* c, char* m, size_t n) {
   return 0;
 }
 
-static void* call_from_another_thread(void* unused) {
+/* Calls from another thread, each refused with the message WANT (in full):
+ * it says whether an application exists. */
+static void* call_from_another_thread(void* want) {
   MoxValue values[COUNT];
   MoxError error;
   char result[64] = "antes";
   MoxHost host;
   int32_t code;
-  (void)unused;
   valid_list(values, COUNT);
   code = mox_cria_dados_ruvo(values, COUNT, result, sizeof result, &error);
-  expect("a capture from another thread is refused", code, &error, MOX_E_THREAD, "Exception", "primeira chamada",
-         result);
+  expect_exactly("a capture from another thread is refused", code, &error, MOX_E_THREAD, want, result);
   memset(&host, 0, sizeof host);
   host.size = sizeof host;
   code = mox_set_host(&host, &error);
-  expect("registering from another thread is refused", code, &error, MOX_E_THREAD, "Exception", "primeira chamada",
-         result);
+  expect_exactly("registering from another thread is refused", code, &error, MOX_E_THREAD, want, result);
   code = mox_shutdown(&error);
-  expect("ending the application from another thread is refused", code, &error, MOX_E_THREAD, "Exception", "thread",
-         result);
+  expect_exactly("ending the application from another thread is refused", code, &error, MOX_E_THREAD, want, result);
   return NULL;
 }
 
-static void from_another_thread(void) {
+#define OWNER_THREAD_ONLY "As chamadas da interface C devem vir sempre da mesma thread: a que fez a primeira chamada"
+
+static void from_another_thread(const char* want) {
   pthread_t thread;
-  if (pthread_create(&thread, NULL, call_from_another_thread, NULL) != 0 || pthread_join(thread, NULL) != 0) {
+  if (pthread_create(&thread, NULL, call_from_another_thread, (void*)want) != 0 || pthread_join(thread, NULL) != 0) {
     printf("FAIL no thread\n");
     ++failures;
   }
@@ -440,14 +449,15 @@ int main(int argc, char** argv) {
   stopped_row("mox_stop ends the PIN-pad question", values);
   mox_set_host(NULL, NULL);
 
-  /* The application exists now, made on this thread. */
+  /* The application exists now, made on this thread; once ended, none is
+   * left, and the rule is still the thread that made the first call. */
   in_child("a child forked after the first call is refused at once", forked_child);
-  from_another_thread();
+  from_another_thread(OWNER_THREAD_ONLY);
   if (mox_shutdown(&error) != MOX_OK || error.code != MOX_OK || error.message[0] != '\0') {
     printf("FAIL ending the application\n");
     ++failures;
   }
-  from_another_thread();
+  from_another_thread(OWNER_THREAD_ONLY);
   if (mox_shutdown(NULL) != MOX_OK) ++failures; /* with none, nothing to end */
 
   if (silent >= 0) close(silent);

@@ -152,10 +152,8 @@ TEST_F(EntryPoint, AListOfFewerThanSeventeenValuesIsAClearError) {
     int high;
     const char* received;
   } rows[] = {
-      {15, "(recebidos 16 valores)"},
-      {0, "(recebido 1 valor)"},
-      {-1, "(recebido nenhum valor)"},
-      {-2, "(recebido nenhum valor)"},
+      {15, "(recebidos 16 valores)"},         {0, "(recebido 1 valor)"},
+      {-1, "(recebido nenhum valor)"},        {-2, "(recebido nenhum valor)"},
       {INT32_MIN, "(recebido nenhum valor)"},
   };
   std::vector<Variant> params(16);
@@ -166,7 +164,8 @@ TEST_F(EntryPoint, AListOfFewerThanSeventeenValuesIsAClearError) {
       ADD_FAILURE() << row.high << " accepted";
     } catch (const Cli_Mox04526::ECaptureTooFewValues& e) {
       EXPECT_STREQ(e.ClassName(), "Exception") << "the name a host has always seen";
-      EXPECT_EQ(e.Message().ToUtf8(), std::string("A lista de parâmetros deve ter pelo menos 17 valores ") + row.received)
+      EXPECT_EQ(e.Message().ToUtf8(),
+                std::string("A lista de parâmetros deve ter pelo menos 17 valores ") + row.received)
           << row.high;
     }
     EXPECT_EQ(r, AnsiString("mantido"));
@@ -213,23 +212,27 @@ TEST_F(EntryPoint, ACallFromAnotherThreadDuringACaptureIsRefusedForItsThread) {
   EXPECT_EQ(shows, 1);
 }
 
+// Refused as re-entry before anything is read or reset: what was typed
+// before the inner call is still the outer capture's.
 TEST_F(EntryPoint, ACallDuringACaptureIsRefusedAndTheCaptureGoesOn) {
   AnsiString inner("interno");
-  bool refused = false;
+  std::string refusal;
   WhenShown([&](TForm& f) {
+    Type(f, "529982");
     try {
       auto params = Params();
       cria(params.data(), 16, inner);
     } catch (const Cli_Mox04526::ECaptureBusy& e) {
-      refused = std::string(e.ClassName()) == "Exception";
+      EXPECT_STREQ(e.ClassName(), "Exception");
+      refusal = e.Message().ToUtf8();
     }
     EXPECT_TRUE(f.isVisible());
-    Type(f, "52998224725");
+    Type(f, "24725");
     Key(f, Qt::Key_Return, "\r");
   });
   AnsiString r;
   Call(Params(), r);
-  EXPECT_TRUE(refused);
+  EXPECT_EQ(refusal, "Já existe uma captura de identificação do cliente em andamento");
   EXPECT_EQ(inner, AnsiString("interno"));
   EXPECT_EQ(r, AnsiString("52998224725"));
 }

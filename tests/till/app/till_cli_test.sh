@@ -4,9 +4,12 @@
 set -u
 till=$1
 export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 failures=0 passed=0
 
 # run NAME EXPECTED_STATUS EXPECTED_STDOUT -- ARGS...; stderr lines checked after with `expect_stderr`.
@@ -66,13 +69,14 @@ expect_stderr "fiscal reports"
 run "PIN pad delivers" 0 "52998224725" -- --tef --answer yes --pinpad '0:52998224725' \
   --param 8=i:3 --param 9=i:4 --param 12=host --param 16=porta
 expect_stderr "dialog: Deseja informar o CPF/CNPJ no PinPad?" \
-  "busy on:         Aguardando digitação do CPF/CNPJ no PinPad...|3|4" "pinpad: host||||porta|0" "busy off"
+  "busy on:         Aguardando digitação do CPF/CNPJ no PinPad...|3|4" "pinpad: host||||porta|0" \
+  "pinpad returned: 0|52998224725" "busy off"
 
 run "PIN pad fails, the form takes over" 0 "11222333000181" -- --tef --answer yes --pinpad 8 \
   --keys '11222333000181{Enter}'
 expect_stderr "dialog: Deseja informar o CPF/CNPJ no PinPad?" \
-  "busy on:         Aguardando digitação do CPF/CNPJ no PinPad...|0|0" "pinpad: |||||0" "busy off" \
-  "dialog: O TEF não está habilitado neste caixa."
+  "busy on:         Aguardando digitação do CPF/CNPJ no PinPad...|0|0" "pinpad: |||||0" "pinpad returned: 8|" \
+  "busy off" "dialog: O TEF não está habilitado neste caixa." "form takes over"
 
 run "question answered no" 0 "" -- --tef --answer no --keys '{Esc}'
 expect_stderr "dialog: Deseja informar o CPF/CNPJ no PinPad?"
@@ -85,7 +89,8 @@ expect_stderr "dialog: Deseja informar o CPF/CNPJ no PinPad?" \
 run "a status that is not a whole number, the form takes over" 0 "" -- --tef --answer yes \
   --pinpad d:2.5:52998224725 --keys '{Esc}'
 expect_stderr "dialog: Deseja informar o CPF/CNPJ no PinPad?" \
-  "busy on:         Aguardando digitação do CPF/CNPJ no PinPad...|0|0" "pinpad: |||||0" "busy off"
+  "busy on:         Aguardando digitação do CPF/CNPJ no PinPad...|0|0" "pinpad: |||||0" \
+  "pinpad returned: d:2.5|52998224725" "busy off" "form takes over"
 
 run "text that reads as a kind, written with s:" 0 "" -- --param 0=s:null --keys '{Esc}'
 expect_stderr
@@ -108,21 +113,35 @@ run "screenshot of the form" 0 "" -- --caps-lock on --screenshot "$work/form.png
 [ "$(head -c 8 "$work/form.png" | od -An -tx1 | tr -d ' ')" = "89504e470d0a1a0a" ] ||
   { echo "FAIL $current: no PNG written"; failures=$((failures + 1)); }
 
+# A session with no runtime folder (a root shell, a service): the till makes
+# its own, so Qt says nothing, and removes it at exit.
+current="no runtime folder" got=0
+mkdir "$work/tmp"
+env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" timeout 60 "$till" --keys '52998224725{Enter}' >"$work/out" 2>"$work/err" || got=$?
+if [ "$got" != 0 ] || [ "$(cat "$work/out")" != 52998224725 ] || [ -s "$work/err" ] || [ -n "$(ls -A "$work/tmp")" ]; then
+  echo "FAIL $current: status $got, stdout [$(cat "$work/out")], stderr [$(cat "$work/err")], left: $(ls -A "$work/tmp")"
+  failures=$((failures + 1))
+else
+  passed=$((passed + 1))
+fi
+
 run "an unknown option" 2 "" -- --frobnicate
 grep -q 'till --help' "$work/err.clean" || { echo "FAIL $current: no pointer to --help"; failures=$((failures + 1)); }
 
-# --help prints the usage on stdout, every option of README.md's synopsis in it, and runs nothing.
-current="--help" got=0
-timeout 60 "$till" --help >"$work/out" 2>"$work/err" || got=$?
-if [ "$got" != 0 ] || ! head -1 "$work/out" | grep -q '^usage: till '; then
-  echo "FAIL $current: status $got, stdout [$(head -1 "$work/out")]"
-  failures=$((failures + 1))
-else
-  for option in --package --params --param --tef --keys --answer --caps-lock --repeat --screenshot --pinpad --pinpad-error; do
-    grep -q -- "^  $option " "$work/out" || { echo "FAIL $current: $option not described"; failures=$((failures + 1)); }
-  done
-  passed=$((passed + 1))
-fi
+# --help and -h print the usage on stdout, every option of README.md's synopsis in it, and run nothing.
+for help in --help -h; do
+  current=$help got=0
+  timeout 60 "$till" "$help" >"$work/out" 2>"$work/err" || got=$?
+  if [ "$got" != 0 ] || ! head -1 "$work/out" | grep -q '^usage: till '; then
+    echo "FAIL $current: status $got, stdout [$(head -1 "$work/out")]"
+    failures=$((failures + 1))
+  else
+    for option in --package --params --param --tef --keys --answer --caps-lock --repeat --screenshot --pinpad --pinpad-error; do
+      grep -q -- "^  $option " "$work/out" || { echo "FAIL $current: $option not described"; failures=$((failures + 1)); }
+    done
+    passed=$((passed + 1))
+  fi
+done
 run "an unknown key in the script" 2 "" -- --keys '{Banana}'
 for bad in '{wait:}' '{wait:0}' '{wait:-5}' '{wait:1.5}' '{wait:600001}'; do
   run "refused pause: $bad" 2 "" -- --keys "$bad{Esc}"

@@ -29,33 +29,18 @@ mkdir -p "$snippets"
 blocks=(install link-own link-standins pkg-config includes load call catch procedures try-it readme-host
   install-c c-build c-cmake)
 
-# Writes each marked block of the FILES to $snippets/NAME.inc; fails on a
-# block without a marker and on two blocks of one name.
-extract() {  # FILES...
-  awk -v out="$snippets" '
-    /^ *<!-- snippet: .* -->$/ { name = $3; pending = FNR; next }
-    /^ *```[A-Za-z0-9+#-]*$/ && !inside {
-      where = FILENAME ":" FNR; sub(/.*\//, "", where)
-      if (pending != FNR - 1) { print where ": a block with no snippet marker" > "/dev/stderr"; bad = 1; name = "-" }
-      else if (name != "-" && seen[name]++) { print where ": a second block named " name > "/dev/stderr"; bad = 1 }
-      inside = 1; target = (name == "-" ? "/dev/null" : out "/" name ".inc"); printf "" > target; next
-    }
-    /^ *```$/ && inside { inside = 0; name = ""; close(target); next }
-    inside { print > target }
-    END { exit bad }' "$@" || fail "every block of the docs needs a marker of its own"
-}
-extract "$docs" "$readme"
+# shellcheck source=tests/docs/snippets.sh
+source "$(dirname "$0")/snippets.sh"
+extract_snippets "$snippets" "$docs" "$readme" || exit 1
 for name in "${blocks[@]}"; do
   [ -s "$snippets/$name.inc" ] || fail "no block \"$name\" in the docs"
 done
 for f in "$snippets"/*.inc; do
   name=$(basename "$f" .inc)
+  case $name in readme-host-includes) continue ;; esac
   printf '%s\n' "${blocks[@]}" | grep -qxF "$name" ||
     fail "the docs' block \"$name\" is built or run by no test (add it to tests/docs/, or mark it \"-\" with the reason)"
 done
-# The README's block goes into a function; its includes go before it.
-grep '^#include' "$snippets/readme-host.inc" >"$snippets/readme-host-includes.inc"
-sed -i '/^#include/d' "$snippets/readme-host.inc"
 echo "blocks: $(cd "$snippets" && ls | sed 's/\.inc$//' | tr '\n' ' ')"
 
 step "the ctest commands of the docs' prose"

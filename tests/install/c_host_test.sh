@@ -19,7 +19,7 @@ prefix=$tmp/prefix
 fail() { echo "FAIL: $*"; exit 1; }
 install_component() { "$cmake" --install "$build" --prefix "$prefix" --component "$1" >/dev/null; }
 for component in module standins c; do install_component "$component"; done
-libdir=$(dirname "$(find "$prefix" -name 'libmox_capture.so.6' | head -1)")
+libdir=$(dirname "$(find "$prefix" -name 'libmox_capture.so.7' | head -1)")
 examples=$prefix/share/doc/pkg_mox04526/examples
 for f in c/capture.c c/CMakeLists.txt pascal/mox_capture.pas python/mox_capture.py java/MoxCapture.java csharp/MoxCapture.cs; do
   [ -f "$examples/$f" ] || fail "no $f under the documentation folder"

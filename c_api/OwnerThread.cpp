@@ -24,7 +24,7 @@ uint64_t ThisThreadMark() {
 
 // Claimed with one compare-and-swap, no lock: a child forked while another
 // thread held a lock would wait on it for ever.
-std::atomic<uint64_t> owner{0};    // 0: not claimed
+std::atomic<uint64_t> owner{0};      // 0: not claimed
 std::atomic<pid_t> ownerProcess{0};  // 0: being claimed, in this process
 
 bool InOwnerProcess() {

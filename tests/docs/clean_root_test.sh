@@ -94,7 +94,7 @@ tar -xpf "$base" -C "$root"
 flock -u 9
 mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"
-# Downloads stay for the next run; apt locks the folder while it writes.
+# Downloads stay for the next run.
 mount --bind "$cache/docs-apt-archives" "$root/var/cache/apt/archives"
 
 in_root() {
@@ -105,11 +105,16 @@ in_root() {
 step "apt-get install the four packages by file"
 mkdir "$root/debs"
 cp "$tmp"/debs/*.deb "$root/debs/"
+# Runs from other build trees share the downloads: one installs while the others wait.
+exec 8>"$cache/.docs-apt.lock"
+flock 8
 if ! in_root sh -c 'apt-get -q -y -o APT::Color=0 install /debs/*.deb' >"$tmp/apt.log" 2>&1; then
   tail -20 "$tmp/apt.log"
   grep -qiE 'could not resolve|failed to fetch|temporary failure' "$tmp/apt.log" && skip "apt could not reach the mirror"
   fail "apt-get install"
 fi
+
+flock -u 8
 
 # The docs' blocks, and the till the C++ ones make up, as docs.snippets builds it.
 # shellcheck source=tests/docs/snippets.sh

@@ -15,7 +15,7 @@ class TCaptureParams {
  public:
   // Converts the values of the host's list (address of the first, index of
   // the last) that the table reads, in the table's order. A list shorter
-  // than the table, or none, raises Exception before anything is read; a
+  // than the table, or none, raises ECaptureTooFewValues before anything is read; a
   // value that does not convert raises the conversion's error. Values past
   // the table are ignored.
   static TCaptureParams Read(const Variant* Params, int Params_High);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <thread>
 
+#include "capture/CaptureErrors.h"
+
 namespace {
 using EntryPoint = PackageHost;
 
@@ -150,10 +152,8 @@ TEST_F(EntryPoint, AListOfFewerThanSeventeenValuesIsAClearError) {
     int high;
     const char* received;
   } rows[] = {
-      {15, "(recebidos 16 valores)"},
-      {0, "(recebido 1 valor)"},
-      {-1, "(recebido nenhum valor)"},
-      {-2, "(recebido nenhum valor)"},
+      {15, "(recebidos 16 valores)"},         {0, "(recebido 1 valor)"},
+      {-1, "(recebido nenhum valor)"},        {-2, "(recebido nenhum valor)"},
       {INT32_MIN, "(recebido nenhum valor)"},
   };
   std::vector<Variant> params(16);
@@ -162,8 +162,10 @@ TEST_F(EntryPoint, AListOfFewerThanSeventeenValuesIsAClearError) {
     try {
       cria(params.data(), row.high, r);
       ADD_FAILURE() << row.high << " accepted";
-    } catch (const Exception& e) {
-      EXPECT_EQ(e.Message().ToUtf8(), std::string("A lista de parâmetros deve ter pelo menos 17 valores ") + row.received)
+    } catch (const Cli_Mox04526::ECaptureTooFewValues& e) {
+      EXPECT_STREQ(e.ClassName(), "Exception") << "the name a host has always seen";
+      EXPECT_EQ(e.Message().ToUtf8(),
+                std::string("A lista de parâmetros deve ter pelo menos 17 valores ") + row.received)
           << row.high;
     }
     EXPECT_EQ(r, AnsiString("mantido"));
@@ -171,15 +173,17 @@ TEST_F(EntryPoint, AListOfFewerThanSeventeenValuesIsAClearError) {
   EXPECT_EQ(translations, 0);
 }
 
-// Calls the entry point from a thread of its own; the message of what it raised.
+// Calls the entry point from a thread of its own; the message of the refusal it raised.
 std::string CallFromAnotherThread(void (*cria)(const Variant*, int, AnsiString&), std::vector<Variant> params,
                                   AnsiString& r) {
   std::string message;
   std::thread worker([&] {
     try {
       cria(params.data(), 16, r);
-    } catch (const Exception& e) {
+    } catch (const Cli_Mox04526::ECaptureWrongThread& e) {
       message = e.Message().ToUtf8();
+    } catch (const Exception& e) {
+      message = "of another type: " + e.Message().ToUtf8();
     }
   });
   worker.join();
@@ -218,7 +222,8 @@ TEST_F(EntryPoint, ACallDuringACaptureIsRefusedAndTheCaptureGoesOn) {
     try {
       auto params = Params();
       cria(params.data(), 16, inner);
-    } catch (const Exception& e) {
+    } catch (const Cli_Mox04526::ECaptureBusy& e) {
+      EXPECT_STREQ(e.ClassName(), "Exception");
       refusal = e.Message().ToUtf8();
     }
     EXPECT_TRUE(f.isVisible());

@@ -15,19 +15,19 @@ struct ControlSpec {
   const char* fontName;
   int fontPixels;
   bool bold;
-  unsigned ink;        // the caption's colour
-  unsigned fill;       // a shape's or key's fill
-  unsigned downFill;   // a key held down or toggled on
+  unsigned ink;       // the caption's colour
+  unsigned fill;      // a shape's or key's fill
+  unsigned downFill;  // a key held down or toggled on
   unsigned downInk;
-  unsigned offFill;    // a disabled key
+  unsigned offFill;  // a disabled key
   unsigned offInk;
-  unsigned penColor;   // a shape's outline, none when penWidth is 0
+  unsigned penColor;  // a shape's outline, none when penWidth is 0
   int penWidth;
   bool enabled;
-  bool alignRight;     // a label's text
+  bool alignRight;  // a label's text
   bool wordWrap;
-  bool glyphTop;       // a key's picture above its caption, else left of it
-  int spacing;         // between a key's picture and caption
+  bool glyphTop;  // a key's picture above its caption, else left of it
+  int spacing;    // between a key's picture and caption
   // The key's pictures as BMP files, empty when it has none.
   const unsigned char* picture;
   unsigned pictureSize;

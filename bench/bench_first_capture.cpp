@@ -32,10 +32,10 @@ extern char** environ;
 
 namespace {
 struct Probe {
-  double ms = 0;            // clock start to painted
-  double mainMs = 0;        // main's start to painted
-  double spawnMs = 0;       // posix_spawn to painted
-  double residentKiB = 0;   // resident memory the interval added
+  double ms = 0;           // clock start to painted
+  double mainMs = 0;       // main's start to painted
+  double spawnMs = 0;      // posix_spawn to painted
+  double residentKiB = 0;  // resident memory the interval added
 };
 
 // Runs the program with `args` and reads the line it prints.
@@ -67,8 +67,7 @@ std::optional<Probe> RunProbe(const std::string& program, std::vector<std::strin
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
       std::sscanf(text.c_str(), "%lld %lld %lld %ld", &interval, &sinceMain, &paintedAt, &resident) != 4)
     return std::nullopt;
-  const long long spawnedAt =
-      std::chrono::duration_cast<std::chrono::nanoseconds>(spawned.time_since_epoch()).count();
+  const long long spawnedAt = std::chrono::duration_cast<std::chrono::nanoseconds>(spawned.time_since_epoch()).count();
   return Probe{interval / 1e6, sinceMain / 1e6, (paintedAt - spawnedAt) / 1e6, double(resident)};
 }
 
@@ -88,16 +87,19 @@ struct Series {
   }
 };
 
-double Lo(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-double Hi(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+double Lo(const std::vector<double>& v) {
+  return *std::min_element(v.begin(), v.end());
+}
+double Hi(const std::vector<double>& v) {
+  return *std::max_element(v.begin(), v.end());
+}
 
 void Print(const char* title, const char* baseline, const char* package, const char* unit, const Series& s,
            const char* goal) {
   std::printf("%s, fresh process each, %zu runs, median (min .. max):\n", title, s.ratios.size());
   std::printf("  baseline: %-48s %8.2f %s (%.2f .. %.2f)\n", baseline, bench::Median(s.base), unit, Lo(s.base),
               Hi(s.base));
-  std::printf("  package: %-49s %8.2f %s (%.2f .. %.2f)\n", package, bench::Median(s.mod), unit, Lo(s.mod),
-              Hi(s.mod));
+  std::printf("  package: %-49s %8.2f %s (%.2f .. %.2f)\n", package, bench::Median(s.mod), unit, Lo(s.mod), Hi(s.mod));
   std::printf("  ratio, median of the pairs' ratios                         %7.2fx (%.2f .. %.2f%s%s)\n",
               bench::Median(s.ratios), Lo(s.ratios), Hi(s.ratios), *goal ? "; goal " : "", goal);
 }
@@ -199,10 +201,10 @@ int main(int argc, char** argv) {
   Print("first capture, fonts warm, image reader warm, against the earlier baseline",
         "57 bevelled Fusion widgets on black, no pictures", package, "ms", bevelled, "");
   std::printf("\n");
-  Print("fresh process, fonts and image reader cold: main's start to the first painted frame", "the drawn form's process",
-        "the package's host process", "ms", fresh, "<= 1.3x");
-  std::printf("  (from posix_spawn instead: baseline %.2f ms, package %.2f ms, %.2fx)\n\n", bench::Median(freshSpawn.base),
-              bench::Median(freshSpawn.mod), bench::Median(freshSpawn.ratios));
+  Print("fresh process, fonts and image reader cold: main's start to the first painted frame",
+        "the drawn form's process", "the package's host process", "ms", fresh, "<= 1.3x");
+  std::printf("  (from posix_spawn instead: baseline %.2f ms, package %.2f ms, %.2fx)\n\n",
+              bench::Median(freshSpawn.base), bench::Median(freshSpawn.mod), bench::Median(freshSpawn.ratios));
   Print("resident memory added by the first capture, fonts and image reader warm", drawn,
         "loading the package and showing the form", "KiB", resident, "");
   // bench/run collects the figures for its table.

@@ -33,8 +33,8 @@ unsigned Rgb(const dfm::DfmObject& o, const char* name, unsigned fallback) {
     return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
   }
   static const std::pair<const char*, unsigned> names[] = {
-      {"clBlack", 0x000000}, {"clWhite", 0xFFFFFF}, {"clWindowText", 0x000000}, {"clWindow", 0xFFFFFF},
-      {"clSilver", 0xC0C0C0}, {"clGray", 0x808080}, {"clBtnFace", 0xF0F0F0}};
+      {"clBlack", 0x000000},  {"clWhite", 0xFFFFFF}, {"clWindowText", 0x000000}, {"clWindow", 0xFFFFFF},
+      {"clSilver", 0xC0C0C0}, {"clGray", 0x808080},  {"clBtnFace", 0xF0F0F0}};
   for (const auto& [n, rgb] : names)
     if (v->bytes == n) return rgb;
   throw Exception(AnsiString::FromUtf8(o.name + "." + name + ": colour " + v->bytes + " unknown"));
@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
       if (data.empty()) return std::string("nullptr, 0");
       const std::string id = "kPicture" + std::to_string(pictures++);
       out << "inline constexpr unsigned char " << id << "[] = {";
-      for (size_t i = 0; i < data.size(); ++i) out << (i ? "," : "") << (i % 24 ? "" : "\n") << unsigned(static_cast<unsigned char>(data[i]));
+      for (size_t i = 0; i < data.size(); ++i)
+        out << (i ? "," : "") << (i % 24 ? "" : "\n") << unsigned(static_cast<unsigned char>(data[i]));
       out << "};\n";
       return id + ", " + std::to_string(data.size());
     };
@@ -101,16 +102,16 @@ int main(int argc, char** argv) {
       const bool key = child.className == "TBlendedBitBtn";
       const bool shape = child.className == "TShape";
       std::ostringstream l;
-      l << std::hex << std::showbase << Rgb(child, "Font.Color", 0) << ", "
-        << Rgb(child, "Brush.Color", 0xFFFFFF) << ", " << Rgb(child, "DownColor", 0xC0C0C0) << ", "
-        << Rgb(child, "DownFontColor", 0) << ", " << Rgb(child, "DisabledColor", 0xF0F0F0) << ", "
-        << Rgb(child, "DisabledFontColor", 0x808080) << ", " << Rgb(child, "Pen.Color", 0) << std::dec << ", "
+      l << std::hex << std::showbase << Rgb(child, "Font.Color", 0) << ", " << Rgb(child, "Brush.Color", 0xFFFFFF)
+        << ", " << Rgb(child, "DownColor", 0xC0C0C0) << ", " << Rgb(child, "DownFontColor", 0) << ", "
+        << Rgb(child, "DisabledColor", 0xF0F0F0) << ", " << Rgb(child, "DisabledFontColor", 0x808080) << ", "
+        << Rgb(child, "Pen.Color", 0) << std::dec << ", "
         << (Ident(child, "Pen.Style") == "psClear" || !(key || shape) ? 0 : Int(child, "Pen.Width", 1)) << ", "
-        << (Find(child, "Enabled") && Find(child, "Enabled")->type == dfm::ValueType::False ? "false" : "true")
-        << ", " << (Ident(child, "Alignment") == "taRightJustify" ? "true" : "false") << ", "
-        << (Find(child, "WordWrap") && Find(child, "WordWrap")->type == dfm::ValueType::True ? "true" : "false")
-        << ", " << (Ident(child, "Layout") == "blGlyphTop" ? "true" : "false") << ", " << Int(child, "Spacing", 4)
-        << ", " << bytes(Picture(child, "Glyph.Data")) << ", " << bytes(Picture(child, "GlyphDisabled.Data"));
+        << (Find(child, "Enabled") && Find(child, "Enabled")->type == dfm::ValueType::False ? "false" : "true") << ", "
+        << (Ident(child, "Alignment") == "taRightJustify" ? "true" : "false") << ", "
+        << (Find(child, "WordWrap") && Find(child, "WordWrap")->type == dfm::ValueType::True ? "true" : "false") << ", "
+        << (Ident(child, "Layout") == "blGlyphTop" ? "true" : "false") << ", " << Int(child, "Spacing", 4) << ", "
+        << bytes(Picture(child, "Glyph.Data")) << ", " << bytes(Picture(child, "GlyphDisabled.Data"));
       look.push_back(l.str());
     }
     out << "constexpr ControlSpec kControls[] = {\n";
@@ -129,9 +130,10 @@ int main(int argc, char** argv) {
       bool bold = false;
       if (const auto* v = Find(child, "Font.Style"))
         for (const auto& e : v->set) bold = bold || e == "fsBold";
-      out << "    {" << kind << ", " << Literal(child.name) << ", " << Int(child, "Left") << ", " << Int(child, "Top") << ", " << Int(child, "Width")
-          << ", " << Int(child, "Height") << ", " << Literal(caption) << ", " << Literal(fontName) << ", "
-          << -Int(child, "Font.Height", -11) << ", " << (bold ? "true" : "false") << ", " << lookOf << "},\n";
+      out << "    {" << kind << ", " << Literal(child.name) << ", " << Int(child, "Left") << ", " << Int(child, "Top")
+          << ", " << Int(child, "Width") << ", " << Int(child, "Height") << ", " << Literal(caption) << ", "
+          << Literal(fontName) << ", " << -Int(child, "Font.Height", -11) << ", " << (bold ? "true" : "false") << ", "
+          << lookOf << "},\n";
     }
     out << "};\n";
     return out ? 0 : 1;

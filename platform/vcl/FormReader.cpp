@@ -1,9 +1,10 @@
 #include "FormReader_p.h"
 
-#include <map>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -242,8 +243,14 @@ class Reader {
     return it->second;
   }
 
+  struct PropertyKeyHash {
+    size_t operator()(const std::pair<const QMetaObject*, std::string_view>& k) const {
+      return std::hash<std::string_view>()(k.second) ^ (std::hash<const void*>()(k.first) * 31);
+    }
+  };
+
   TForm* root_;
-  std::map<std::pair<const QMetaObject*, std::string_view>, QMetaProperty> properties_;
+  std::unordered_map<std::pair<const QMetaObject*, std::string_view>, QMetaProperty, PropertyKeyHash> properties_;
   QObject* lastOwner_ = nullptr;
   std::string_view lastPart_;
   QObject* lastSub_ = nullptr;

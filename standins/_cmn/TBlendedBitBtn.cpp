@@ -357,8 +357,14 @@ void TBlendedBitBtn::Paint(QPainter& painter) {
 
 void TBlendedBitBtnPrivate::PaintFace(QPainter& painter, const QRect& rect, bool enabled, const QColor& fillColor,
                                       const QColor& ink, const QFont& font) const {
-  const FigureLook look{rect.size(), painter.device()->devicePixelRatioF(), shape, brush.Style(), pen.Style(),
-                        pen.Width(), fillColor.rgba(), penColor.rgba()};
+  const FigureLook look{rect.size(),
+                        painter.device()->devicePixelRatioF(),
+                        shape,
+                        brush.Style(),
+                        pen.Style(),
+                        pen.Width(),
+                        fillColor.rgba(),
+                        penColor.rgba()};
   painter.drawImage(rect.topLeft(), Figure(look));
 
   if (!enabled && !glyphDisabledImage.isNull())

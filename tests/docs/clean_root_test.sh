@@ -94,8 +94,7 @@ tar -xpf "$base" -C "$root"
 flock -u 9
 mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"
-# Downloads stay for the next run. Runs from other trees share the folder:
-# apt in each root takes its lock at once or fails, so they take turns here.
+# Downloads stay for the next run.
 mount --bind "$cache/docs-apt-archives" "$root/var/cache/apt/archives"
 
 in_root() {
@@ -106,14 +105,15 @@ in_root() {
 step "apt-get install the four packages by file"
 mkdir "$root/debs"
 cp "$tmp"/debs/*.deb "$root/debs/"
-exec 8>"$cache/.docs-apt-archives.lock"
+# Runs from other build trees share the downloads: one installs while the others wait.
+exec 8>"$cache/.docs-apt.lock"
 flock 8
 if ! in_root sh -c 'apt-get -q -y -o APT::Color=0 install /debs/*.deb' >"$tmp/apt.log" 2>&1; then
-  flock -u 8
   tail -20 "$tmp/apt.log"
   grep -qiE 'could not resolve|failed to fetch|temporary failure' "$tmp/apt.log" && skip "apt could not reach the mirror"
   fail "apt-get install"
 fi
+
 flock -u 8
 
 # The docs' blocks, and the till the C++ ones make up, as docs.snippets builds it.

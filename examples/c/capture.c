@@ -4,7 +4,7 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "capture/mox_capture.h"
+#include "c_api/mox_capture.h"
 
 /* The PIN pad of this till: it "reads" the number it was given. */
 typedef struct Till {

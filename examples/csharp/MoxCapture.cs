@@ -1,4 +1,4 @@
-// The capture module's C interface (capture/mox_capture.h) for C#, with
+// The capture module's C interface (c_api/mox_capture.h) for C#, with
 // DllImport (Mono, or .NET on Linux). Copy this file into the till. Mono
 // finds the library on the loader's path, or where a dllmap in the
 // program's .exe.config points.

@@ -1,4 +1,4 @@
-// The capture module's C interface (capture/mox_capture.h) for Java, with JNA
+// The capture module's C interface (c_api/mox_capture.h) for Java, with JNA
 // (Debian's libjna-java, /usr/share/java/jna.jar). Copy this file into the
 // till. Structures, callbacks and the four functions; size_t is Java's long,
 // as on 64-bit Linux.

@@ -1,4 +1,4 @@
-{ The capture module's C interface (capture/mox_capture.h) for Free Pascal
+{ The capture module's C interface (c_api/mox_capture.h) for Free Pascal
   in Delphi mode (and Delphi): records laid out as C lays them out, cdecl
   callbacks, external declarations. Copy this unit into the till. }
 unit mox_capture;

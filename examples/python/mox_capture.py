@@ -1,4 +1,4 @@
-"""The capture module's C interface (capture/mox_capture.h) for Python, with ctypes.
+"""The capture module's C interface (c_api/mox_capture.h) for Python, with ctypes.
 
 Copy this file into the till. Load the library once, register the till's
 services, call capture() on the thread that loaded it:

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -18,10 +19,14 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <functional>
 
 #include "CaptureLogView.h"
@@ -142,7 +147,9 @@ TEST_F(Workbench, PinpadStatusZeroReturnsItsTextWithNoForm) {
   bool formShown = false;
   Capture([&](QWidget& modal) { formShown = formShown || dynamic_cast<TForm*>(&modal); });
   EXPECT_FALSE(formShown);
-  EXPECT_EQ(Log(Stream::Err), QStringList({kQuestion, kBusyOn, kPinpad, QStringLiteral("busy off")}));
+  EXPECT_EQ(Log(Stream::Err),
+            QStringList({kQuestion, kBusyOn, kPinpad, QStringLiteral("pinpad returned: 0|52998224725"),
+                         QStringLiteral("busy off")}));
   EXPECT_EQ(Log(Stream::Out), QStringList{QStringLiteral("52998224725")});
   ExpectScriptedRunPrintsTheLog();
 }
@@ -165,7 +172,10 @@ TEST_F(Workbench, AFailureStatusShowsItsDialogThenTheFormTakesOver) {
     }
   });
   EXPECT_EQ(shown, QStringList({QStringLiteral("dialog"), QStringLiteral("form")}));
-  EXPECT_EQ(Log(Stream::Err).back(), QStringLiteral("dialog: O TEF não está habilitado neste caixa."));
+  EXPECT_EQ(Log(Stream::Err).mid(3),
+            QStringList({QStringLiteral("pinpad returned: 8|52998224725"), QStringLiteral("busy off"),
+                         QStringLiteral("dialog: O TEF não está habilitado neste caixa."),
+                         QStringLiteral("form takes over")}));
   EXPECT_EQ(Log(Stream::Out), QStringList{QStringLiteral("11222333000181")});
   ExpectScriptedRunPrintsTheLog(QStringLiteral(" --keys '11222333000181{Enter}'"));
 }
@@ -182,21 +192,143 @@ TEST_F(Workbench, F1OnTheFormAsksForTheFiscalReports) {
   ExpectScriptedRunPrintsTheLog(QStringLiteral(" --keys '{F1}{Esc}'"));
 }
 
+// The PIN-pad window keyed with its buttons or the keyboard: one '*' per
+// digit, Corrige/Backspace takes one back, Entra/Enter returns status 0 and
+// the digits, Anula returns 5 and the form takes over.
 TEST_F(Workbench, ThePinpadWindowReturnsWhatIsKeyedOnIt) {
+  struct Case {
+    const char* name;
+    QStringList keys;  // a digit, "Corrige", "Entra", "Anula"; keyboard: Backspace, Enter, Esc
+    bool keyboard;
+    QStringList shownAfterEach;  // the display after each key but the last
+    QStringList tail;            // the log from the PIN pad's return on
+    QString returned;
+  };
+  const Case cases[] = {
+      {"buttons",
+       {"5", "2", "9", "Corrige", "9", "9", "8", "2", "2", "4", "7", "2", "5", "Entra"},
+       false,
+       {"*", "**", "***", "**", "***"},
+       {"pinpad returned: 0|52998224725", "busy off"},
+       "52998224725"},
+      {"keyboard",
+       {"5", "2", "9", "Backspace", "9", "9", "8", "2", "2", "4", "7", "2", "5", "Enter"},
+       true,
+       {"*", "**", "***", "**", "***"},
+       {"pinpad returned: 0|52998224725", "busy off"},
+       "52998224725"},
+      {"Anula hands over to the form",
+       {"5", "2", "Anula"},
+       false,
+       {"*", "**"},
+       {"pinpad returned: 5|52", "busy off", "form takes over"},
+       "11222333000181"},
+      {"Esc is Anula",
+       {"5", "Esc"},
+       true,
+       {"*"},
+       {"pinpad returned: 5|5", "busy off", "form takes over"},
+       "11222333000181"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Choose(QStringLiteral("Caminho"), QStringLiteral("PinPad"));
+    Choose(QStringLiteral("Pergunta do PinPad"), QStringLiteral("responder sim"));
+    Press(QStringLiteral("Abrir a janela do PinPad"));
+    QStringList shown;
+    Capture([&](QWidget& modal) {
+      if (auto* form = dynamic_cast<TForm*>(&modal)) {
+        QTest::keyClicks(form, QStringLiteral("11222333000181"));
+        QTest::keyClick(form, Qt::Key_Return);
+        return;
+      }
+      if (modal.metaObject()->className() == QByteArray("TMensagemDialog"))
+        return QTest::keyClick(&modal, Qt::Key_Return);
+      if (modal.metaObject()->className() != QByteArray("PinpadWindow")) return;
+      auto* display = modal.findChild<QLabel*>();
+      for (QLabel* l : modal.findChildren<QLabel*>())
+        if (l->accessibleName() == QStringLiteral("Visor do PinPad")) display = l;
+      for (int i = 0; i < c.keys.size(); ++i) {
+        const QString& key = c.keys[i];
+        if (!c.keyboard) {
+          for (QPushButton* b : modal.findChildren<QPushButton*>())
+            if (b->text() == key) QTest::mouseClick(b, Qt::LeftButton);
+        } else if (key.size() == 1) {
+          QTest::keyClick(&modal, key[0].toLatin1());
+        } else {
+          QTest::keyClick(&modal, key == QStringLiteral("Backspace") ? Qt::Key_Backspace
+                                  : key == QStringLiteral("Enter")   ? Qt::Key_Return
+                                                                     : Qt::Key_Escape);
+        }
+        if (i < c.shownAfterEach.size()) shown << display->text();
+      }
+    });
+    EXPECT_EQ(shown, c.shownAfterEach);
+    const QStringList log = Log(Stream::Err);
+    ASSERT_GE(log.size(), 3);
+    EXPECT_EQ(
+        log.mid(0, 3),
+        QStringList({kQuestion, QStringLiteral("busy on:         Aguardando digitação do CPF/CNPJ no PinPad...|0|0"),
+                     QStringLiteral("pinpad: |||||0")}));
+    EXPECT_EQ(log.mid(3), c.tail);
+    EXPECT_EQ(Log(Stream::Out), QStringList{c.returned});
+  }
+}
+
+// Two PIN-pad captures in a row, as docs/workbench.png shows them: Anula,
+// then the form; then digits keyed, seen masked while the window is open,
+// and Entra. MOX_WORKBENCH_SCREENSHOT=FILE keeps the screen at that moment.
+TEST_F(Workbench, APinpadWindowOverTheLogOfAnEarlierCapture) {
   Choose(QStringLiteral("Caminho"), QStringLiteral("PinPad"));
   Choose(QStringLiteral("Pergunta do PinPad"), QStringLiteral("responder sim"));
+  Type(QStringLiteral("Valor 12"), QStringLiteral("loja 12"));
   Press(QStringLiteral("Abrir a janela do PinPad"));
-  Capture([](QWidget& modal) {
-    if (modal.metaObject()->className() != QByteArray("PinpadWindow")) return;
-    for (const char* key : {"5", "2", "9", "9", "8", "2", "2", "4", "7", "2", "5", "Entra"})
-      for (QPushButton* b : modal.findChildren<QPushButton*>())
-        if (b->text() == key) QTest::mouseClick(b, Qt::LeftButton);
+  QString connection;
+  Capture([&](QWidget& modal) {
+    if (auto* form = dynamic_cast<TForm*>(&modal)) {
+      QTest::keyClicks(form, QStringLiteral("6298970123456784"));
+      QTest::keyClick(form, Qt::Key_Return);
+    } else if (modal.metaObject()->className() == QByteArray("PinpadWindow")) {
+      for (QLabel* l : modal.findChildren<QLabel*>())
+        if (l->accessibleName() == QStringLiteral("Textos de conexão")) connection = l->text();
+      QTest::keyClick(&modal, Qt::Key_Escape);
+    }
   });
-  EXPECT_EQ(
-      Log(Stream::Err),
-      QStringList({kQuestion, QStringLiteral("busy on:         Aguardando digitação do CPF/CNPJ no PinPad...|0|0"),
-                   QStringLiteral("pinpad: |||||0"), QStringLiteral("busy off")}));
-  EXPECT_EQ(Log(Stream::Out), QStringList{QStringLiteral("52998224725")});
+  EXPECT_TRUE(connection.startsWith(QStringLiteral("Texto 1 (valor 12): «loja 12»\nTexto 2 (valor 13): «»")))
+      << connection.toStdString();
+  QString shown;
+  Capture([&](QWidget& modal) {
+    if (modal.metaObject()->className() != QByteArray("PinpadWindow")) return;
+    QTest::keyClicks(&modal, QStringLiteral("52998"));
+    for (QLabel* l : modal.findChildren<QLabel*>())
+      if (l->accessibleName() == QStringLiteral("Visor do PinPad")) shown = l->text();
+    if (const char* file = std::getenv("MOX_WORKBENCH_SCREENSHOT")) {
+      // The PIN pad over the host's values, the log from the earlier capture's
+      // return on: the mask, the statuses and the hand-over in one picture.
+      modal.move(window_->geometry().topLeft() + QPoint(40, 120));
+      auto* log = window_->findChild<CaptureLogView*>()->findChild<QTextEdit*>();
+      log->moveCursor(QTextCursor::Start);
+      if (log->find(QStringLiteral("PinPad devolveu o status 5"))) {
+        QScrollBar* bar = log->verticalScrollBar();
+        QTextCursor at = log->textCursor();
+        at.clearSelection();
+        log->setTextCursor(at);
+        bar->setValue(bar->value() + log->cursorRect().top() - 4);
+      }
+      QTest::qWait(300);  // the window manager's frame and the last repaint
+      modal.screen()->grabWindow(0).save(QString::fromLocal8Bit(file));
+    }
+    QTest::keyClicks(&modal, QStringLiteral("224725"));
+    QTest::keyClick(&modal, Qt::Key_Return);
+  });
+  EXPECT_EQ(shown, QStringLiteral("*****"));
+  EXPECT_EQ(Log(Stream::Out), QStringList({QStringLiteral("6298970123456784"), QStringLiteral("52998224725")}));
+  const QString text = Shown();
+  for (const char* line : {"PinPad devolveu o status 5 e o texto «»", "O formulário assume a captura",
+                           "PinPad devolveu o status 0 e o texto «52998224725»"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
 }
 
 // Errors that reach the till: its log ends with the error and its class.
@@ -263,9 +395,9 @@ TEST_F(Workbench, FitsATillScreenWithEveryControlInView) {
   const QRect rowsView(rows->viewport()->mapToGlobal(QPoint(0, 0)), rows->viewport()->size());
   int checked = 0;
   for (QWidget* w : window_->findChildren<QWidget*>()) {
-    if (!w->isVisible() || !(qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
-                             qobject_cast<QLineEdit*>(w) || qobject_cast<QSpinBox*>(w) ||
-                             qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)))
+    if (!w->isVisible() ||
+        !(qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
+          qobject_cast<QSpinBox*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)))
       continue;
     if (qobject_cast<QLineEdit*>(w) && qobject_cast<QAbstractSpinBox*>(w->parentWidget())) continue;
     const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
@@ -279,6 +411,32 @@ TEST_F(Workbench, FitsATillScreenWithEveryControlInView) {
     ++checked;
   }
   EXPECT_GT(checked, 40) << "the host's 17 values and the window's own controls";
+}
+
+// At that size every choice of every list and every hint in an empty field
+// reads whole: none is cut off at the field's edge.
+TEST_F(Workbench, EveryChoiceAndHintReadsWhole) {
+  int checked = 0;
+  for (QComboBox* box : window_->findChildren<QComboBox*>()) {
+    if (!box->isVisible()) continue;
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    for (int i = 0; i < box->count(); ++i, ++checked)
+      EXPECT_LE(box->fontMetrics().horizontalAdvance(box->itemText(i)), field.width())
+          << box->accessibleName().toStdString() << ": \"" << box->itemText(i).toStdString() << "\" is cut off";
+  }
+  for (QLineEdit* edit : window_->findChildren<QLineEdit*>()) {
+    if (!edit->isVisible() || edit->placeholderText().isEmpty()) continue;
+    const QMargins margins = edit->textMargins();
+    // QLineEdit keeps 2 pixels each side of its text.
+    const int room = edit->contentsRect().width() - margins.left() - margins.right() - 4;
+    EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->placeholderText()), room)
+        << edit->accessibleName().toStdString() << ": \"" << edit->placeholderText().toStdString() << "\" is cut off";
+    ++checked;
+  }
+  EXPECT_GT(checked, 20);
 }
 
 // The log in Portuguese: a heading for each capture (number, time, path), the
@@ -301,6 +459,7 @@ TEST_F(Workbench, TheLogHeadsEachCaptureAndQuotesTheModulesTexts) {
       QStringLiteral("^Indicador de espera ligado: «        Aguardando digitação do CPF/CNPJ no PinPad\\.\\.\\.», "
                      "valores 0 e 0$"),
       QStringLiteral("^PinPad chamado com os textos «», «», «», «», «» e o valor 0$"),
+      QStringLiteral("^PinPad devolveu o status 0 e o texto «52998224725»$"),
       QStringLiteral("^Indicador de espera desligado$"),
       QStringLiteral("^Devolvido ao caixa: «52998224725»$"),
       QStringLiteral("^Captura 2 — \\d\\d:\\d\\d:\\d\\d — caminho: formulário$"),

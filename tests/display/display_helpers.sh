@@ -1,6 +1,6 @@
 # shellcheck shell=bash
-# Shell pieces the display wrappers share (run_under_sway.sh,
-# run_under_cage.sh, run_with_orca.sh): sourced, not run.
+# Shell pieces the display wrappers share (run_under_*.sh, run_with_*.sh):
+# sourced, not run.
 
 # Skips (exit 77) unless Qt's wayland platform (qt6-wayland) is installed.
 require_qt_wayland() {
@@ -34,4 +34,54 @@ compositor_runtime() {  # BASE COMPOSITOR
     chown 65534:65534 "$1/compositor"
     as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
   fi
+}
+
+# Runs the calling script again in a PID namespace of its own, with its own
+# /proc: whatever the run starts (buses, a reader's helpers, a compositor's
+# child) ends with it, and a program that looks for another copy of itself
+# by name (pgrep) sees only this run's. A wrapper run by another one stays
+# in that one's namespace. Not as root: in a user namespace that maps the user
+# to itself. Skips (exit 77) where namespaces are not allowed.
+own_pid_namespace() {  # SCRIPT [ARG]...
+  [ -n "${MOX_OWN_PID_NAMESPACE:-}" ] && return 0
+  local user=()
+  [ "$(id -u)" -eq 0 ] || user=(--map-current-user)
+  command -v unshare >/dev/null && unshare "${user[@]}" --pid --fork --mount-proc true 2>/dev/null ||
+    { echo "SKIPPED: no PID namespace of its own (unshare --pid --mount-proc is refused here)"; exit 77; }
+  MOX_OWN_PID_NAMESPACE=1 exec unshare "${user[@]}" --pid --fork --kill-child --mount-proc "$@"
+}
+
+# Ends whatever is left in this script's own PID namespace (it is the
+# namespace's first process, so all of them are this run's); elsewhere does
+# nothing.
+end_own_pid_namespace() {
+  [ -n "${MOX_OWN_PID_NAMESPACE:-}" ] && [ "$$" -eq 1 ] || return 0
+  kill -TERM -1 2>/dev/null
+  sleep 0.2
+  kill -KILL -1 2>/dev/null
+  wait 2>/dev/null
+}
+
+# Points HOME, the XDG folders and the runtime folder into BASE, so nothing
+# of a session (D-Bus and accessibility bus addresses, speech sockets,
+# settings, caches) is shared with another run or with the user's own.
+private_session_folders() {  # BASE
+  mkdir -p -m 700 "$1/runtime" "$1/home/.config" "$1/home/.cache" "$1/home/.local/share"
+  export HOME="$1/home" XDG_RUNTIME_DIR="$1/runtime" XDG_CONFIG_HOME="$1/home/.config" \
+    XDG_CACHE_HOME="$1/home/.cache" XDG_DATA_HOME="$1/home/.local/share"
+}
+
+# Starts Xvfb on a display number it picks itself (-displayfd), so parallel
+# runs never race for one; sets `xvfb` (its PID) and `display` (":N").
+# Returns non-zero when it does not start within 30 s.
+start_xvfb() {  # BASE SCREEN [XVFB ARG]...
+  local base=$1 screen=$2 n=
+  shift 2
+  mkfifo "$base/displayfd" || return 1
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$base/displayfd" >"$base/xvfb.log" 2>&1 &
+  xvfb=$!
+  read -r -t 30 n <"$base/displayfd" || n=
+  rm -f "$base/displayfd"
+  display=:$n
+  [ -n "$n" ]
 }

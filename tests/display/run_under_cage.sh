@@ -16,30 +16,27 @@ for tool in cage grim Xwayland Xvfb; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
 require_qt_wayland
+own_pid_namespace "$0" "$program" "$@"
 
 base=$(mktemp -d /tmp/mox-cage.XXXXXX) || exit 77
 cage=
 xvfb=
 cleanup() {
   [ -n "$cage" ] && stop_process "$cage"
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  [ -n "$xvfb" ] && stop_process "$xvfb"
+  end_own_pid_namespace
   rm -rf "$base"
 }
 trap cleanup EXIT
 compositor_runtime "$base" cage
-# Xvfb picks a free display number itself and reports it; -ac lets cage's
-# user draw on it.
-mkfifo "$base/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -ac 3>"$base/displayfd" >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 10 n <"$base/displayfd" || n=
-[ -n "$n" ] || { echo "SKIPPED: Xvfb did not start"; exit 77; }
-"${as[@]}" env -i PATH="$PATH" HOME=/nonexistent XDG_RUNTIME_DIR="$base/compositor" DISPLAY=":$n" \
+# -ac lets cage's user draw on the display.
+start_xvfb "$base" 1280x720x24 -ac || { echo "SKIPPED: Xvfb did not start"; exit 77; }
+"${as[@]}" env -i PATH="$PATH" HOME=/nonexistent XDG_RUNTIME_DIR="$base/compositor" DISPLAY="$display" \
   WLR_BACKENDS=x11 WLR_X11_OUTPUTS=1 WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
   cage -- sleep 3600 >"$base/cage.log" 2>&1 &
 cage=$!
 socket=
-for _ in $(seq 100); do
+for _ in $(seq 400); do
   socket=$(compgen -G "$base/compositor/wayland-*[0-9]" | head -n 1)
   [ -n "$socket" ] && break
   kill -0 "$cage" 2>/dev/null || break

@@ -13,11 +13,13 @@ for tool in sway swaymsg wtype; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
 require_qt_wayland
+own_pid_namespace "$0" "$program" "$@"
 
 base=$(mktemp -d /tmp/mox-sway.XXXXXX) || exit 77
 sway=
 cleanup() {
   [ -n "$sway" ] && stop_process "$sway"
+  end_own_pid_namespace
   rm -rf "$base"
 }
 trap cleanup EXIT
@@ -35,7 +37,7 @@ chmod 644 "$base/sway.conf"
   sway -c "$base/sway.conf" >"$base/sway.log" 2>&1 &
 sway=$!
 socket=
-for _ in $(seq 100); do
+for _ in $(seq 400); do
   socket=$(compgen -G "$base/compositor/wayland-*[0-9]" | head -n 1)
   ipc=$(compgen -G "$base/compositor/sway-ipc.*.sock" | head -n 1)
   [ -n "$socket" ] && [ -n "$ipc" ] && break

@@ -15,6 +15,8 @@ std::string CaptureLog::Entry::ScriptedLine() const {
     case Kind::BusyOn: return "busy on: " + Joined(texts, numbers);
     case Kind::BusyOff: return "busy off";
     case Kind::Pinpad: return "pinpad: " + Joined(texts, numbers);
+    case Kind::PinpadReturned: return "pinpad returned: " + Joined(texts, numbers);
+    case Kind::FormTakesOver: return "form takes over";
     case Kind::FiscalReports: return "fiscal reports";
     case Kind::Returned: return texts.at(0);
     case Kind::Error: return "error: " + texts.at(0) + ": " + texts.at(1);
@@ -36,7 +38,18 @@ void CaptureLog::BusyOff() {
 
 void CaptureLog::Pinpad(const AnsiString& t1, const AnsiString& t2, const AnsiString& t3, const AnsiString& t4,
                         const AnsiString& t5, int32_t value) {
+  pinpadCalled_ = true;
   sink_({Entry::Kind::Pinpad, {t1.ToUtf8(), t2.ToUtf8(), t3.ToUtf8(), t4.ToUtf8(), t5.ToUtf8()}, {value}});
+}
+
+void CaptureLog::PinpadReturned(const std::string& status, const AnsiString& text) {
+  sink_({Entry::Kind::PinpadReturned, {status, text.ToUtf8()}, {}});
+}
+
+void CaptureLog::FormShown() {
+  if (!pinpadCalled_) return;
+  pinpadCalled_ = false;
+  sink_({Entry::Kind::FormTakesOver, {}, {}});
 }
 
 void CaptureLog::FiscalReports() {
@@ -44,9 +57,11 @@ void CaptureLog::FiscalReports() {
 }
 
 void CaptureLog::Returned(const AnsiString& retorno) {
+  pinpadCalled_ = false;
   sink_({Entry::Kind::Returned, {retorno.ToUtf8()}, {}});
 }
 
 void CaptureLog::Error(const std::string& className, const std::string& message) {
+  pinpadCalled_ = false;
   sink_({Entry::Kind::Error, {className, message}, {}});
 }

@@ -17,10 +17,11 @@ class CaptureLog {
   enum class Stream { Out, Err };
 
   struct Entry {
-    enum class Kind { Dialog, BusyOn, BusyOff, Pinpad, FiscalReports, Returned, Error };
+    enum class Kind { Dialog, BusyOn, BusyOff, Pinpad, PinpadReturned, FormTakesOver, FiscalReports, Returned, Error };
     Kind kind;
-    // Dialog, BusyOn, Returned: the text; Pinpad: its five texts; Error: the
-    // exception's class, then its message.
+    // Dialog, BusyOn, Returned: the text; Pinpad: its five texts;
+    // PinpadReturned: the status (as --pinpad writes it), then the text;
+    // Error: the exception's class, then its message.
     std::vector<std::string> texts;
     // BusyOn: its two numbers; Pinpad: its value.
     std::vector<int32_t> numbers;
@@ -38,10 +39,15 @@ class CaptureLog {
   void BusyOff();
   void Pinpad(const AnsiString& t1, const AnsiString& t2, const AnsiString& t3, const AnsiString& t4,
               const AnsiString& t5, int32_t value);
+  void PinpadReturned(const std::string& status, const AnsiString& text);
+  // The module's form shows: logged only once a PIN pad was called in this
+  // capture (a status other than 0, or Anula), so a reader sees the hand-over.
+  void FormShown();
   void FiscalReports();
   void Returned(const AnsiString& retorno);
   void Error(const std::string& className, const std::string& message);
 
  private:
   Sink sink_;
+  bool pinpadCalled_ = false;  // since the last capture ended
 };

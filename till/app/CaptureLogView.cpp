@@ -36,6 +36,11 @@ QString Described(const CaptureLog::Entry& e) {
           .arg(texts.join(QStringLiteral(", ")))
           .arg(e.numbers.at(0));
     }
+    case Kind::PinpadReturned:
+      return QStringLiteral("PinPad devolveu o status %1 e o texto %2")
+          .arg(QString::fromStdString(e.texts.at(0)))
+          .arg(Quoted(e.texts.at(1)));
+    case Kind::FormTakesOver: return QStringLiteral("O formulário assume a captura");
     case Kind::FiscalReports: return QStringLiteral("Relatórios fiscais pedidos (F1)");
     case Kind::Returned:
       return e.texts.at(0).empty() ? QStringLiteral("Devolvido ao caixa: texto vazio «»")

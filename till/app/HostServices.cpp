@@ -1,5 +1,7 @@
 #include "HostServices.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -14,9 +16,28 @@
 #include "host/Pkg_Sul00072.h"
 #include "rtl/SysUtils.h"
 #include "vcl/EventGuard.h"
+#include "vcl/TForm.h"
+
+namespace {
+// Tells the log when a form of the layer (the module's) shows, wherever in
+// the module's call that happens.
+class FormShowWatch : public QObject {
+ public:
+  explicit FormShowWatch(CaptureLog& log) : log_(log) { qApp->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (auto* form = dynamic_cast<TForm*>(watched); form && form->isWindow()) log_.FormShown();
+    return false;
+  }
+
+ private:
+  CaptureLog& log_;
+};
+}  // namespace
 
 HostServices::HostServices(CaptureLog& log, Presentation presentation, void* package)
-    : log_(log), presentation_(presentation), package_(package) {
+    : log_(log), presentation_(presentation), package_(package), formWatch_(std::make_unique<FormShowWatch>(log)) {
   InstallMensagemPresenter();
   SetExceptionPresenter([this](const Exception& e) {
     log_.Dialog(e.Message());
@@ -42,8 +63,11 @@ HostServices::HostServices(CaptureLog& log, Presentation presentation, void* pac
     if (pinpad_.kind == PinpadBehaviour::Kind::Window) {
       PinpadWindow window({t1.ToUnicode(), t2.ToUnicode(), t3.ToUnicode(), t4.ToUnicode(), t5.ToUnicode()});
       const bool entered = window.exec() == QDialog::Accepted;
-      retorno[0] = Variant(int32_t{entered ? 0 : 5});
-      retorno[2] = Variant(AnsiString::FromUnicode(window.Digits()));
+      const int32_t status = entered ? 0 : 5;
+      const AnsiString digits = AnsiString::FromUnicode(window.Digits());
+      retorno[0] = Variant(status);
+      retorno[2] = Variant(digits);
+      log_.PinpadReturned(std::to_string(status), digits);
       return;
     }
     Pinpad(retorno);
@@ -91,4 +115,5 @@ void HostServices::Pinpad(Variant& retorno) {
   if (pinpad_.kind == PinpadBehaviour::Kind::Error) throw Exception(text->ToAnsiString());
   retorno[0] = *status;
   retorno[2] = *text;
+  log_.PinpadReturned(pinpad_.status, text->ToAnsiString());
 }

@@ -7,6 +7,7 @@
 
 class BusyIndicator;
 class CaptureLog;
+class QObject;
 
 // The till's side of the module's host calls: it fills the host's procedure
 // variables and dialog presenters for as long as it lives, and writes every
@@ -46,4 +47,5 @@ class HostServices {
   std::optional<bool> answer_;
   std::optional<bool> screenAnswer_;
   std::unique_ptr<BusyIndicator> busy_;
+  std::unique_ptr<QObject> formWatch_;  // logs the module's form showing
 };

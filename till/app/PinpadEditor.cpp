@@ -50,7 +50,7 @@ PinpadEditor::PinpadEditor(QWidget* parent)
   kind_->addButton(window, int(PinpadBehaviour::Kind::Window));
   for (const PinpadStatus& s : PinpadStatuses())
     status_->addItem(QStringLiteral("%1 — %2").arg(s.code).arg(QString::fromUtf8(s.meaning)), s.code);
-  status_->addItem(QStringLiteral("outro valor:"), kOtherStatus);
+  status_->addItem(QStringLiteral("outro valor (abaixo)"), kOtherStatus);
   status_->setAccessibleName(QStringLiteral("Status do PinPad"));
   otherStatus_->setPlaceholderText(QStringLiteral("11, -1, d:2.5, null…"));
   otherStatus_->setAccessibleName(QStringLiteral("Outro status"));
@@ -61,15 +61,19 @@ PinpadEditor::PinpadEditor(QWidget* parent)
   problem_->setStyleSheet(QStringLiteral("color:#b00020;"));
   problem_->setWordWrap(true);
 
+  // The status's meaning and the other value's hint read whole on rows of their own.
+  auto* other = new QLabel(QStringLiteral("Outro status:"), this);
+  other->setBuddy(otherStatus_);
   layout->addWidget(answers, 1, 0);
-  layout->addWidget(status_, 1, 1, 1, 2);
-  layout->addWidget(otherStatus_, 1, 3);
-  layout->addWidget(new QLabel(QStringLiteral("Texto:"), this), 2, 0, Qt::AlignRight);
-  layout->addWidget(text_, 2, 1, 1, 3);
-  layout->addWidget(raises, 3, 0);
-  layout->addWidget(message_, 3, 1, 1, 3);
-  layout->addWidget(window, 4, 0, 1, 4);
-  layout->addWidget(problem_, 5, 0, 1, 4);
+  layout->addWidget(status_, 2, 0, 1, 4);
+  layout->addWidget(other, 3, 0, Qt::AlignRight);
+  layout->addWidget(otherStatus_, 3, 1, 1, 3);
+  layout->addWidget(new QLabel(QStringLiteral("Texto:"), this), 4, 0, Qt::AlignRight);
+  layout->addWidget(text_, 4, 1, 1, 3);
+  layout->addWidget(raises, 5, 0);
+  layout->addWidget(message_, 5, 1, 1, 3);
+  layout->addWidget(window, 6, 0);
+  layout->addWidget(problem_, 7, 0, 1, 4);
   layout->setColumnStretch(1, 1);
   layout->setColumnStretch(3, 1);
 

@@ -16,6 +16,7 @@
 #include "CaptureLog.h"
 #include "HostServices.h"
 #include "KeyScript.h"
+#include "RuntimeFolder.h"
 #include "TillOptions.h"
 #include "TillWindow.h"
 #include "vcl/Keyboard.h"
@@ -108,12 +109,15 @@ bool Headless() {
          (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"));
 }
 
+RuntimeFolder* runtimeFolder = nullptr;
+
 // Qt 6.4's wayland platform can hang in its own teardown (its reading thread
 // waits for a read that never comes). Everything the till owes is written by
 // then, so on Wayland it ends without that teardown.
 int Finish(int status) {
   if (QGuiApplication::platformName() != "wayland") return status;
   std::fflush(nullptr);
+  if (runtimeFolder) runtimeFolder->Remove();
   _exit(status);
 }
 }  // namespace
@@ -142,6 +146,8 @@ int main(int argc, char** argv) {
   const bool scripted = options->keys.has_value() || Headless();
   if (scripted && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
+  RuntimeFolder runtime;
+  runtimeFolder = &runtime;
   QApplication app(argc, argv);
   const std::string path = options->package.empty() ? DefaultPackagePath() : options->package;
   void* package = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -66,13 +66,14 @@ expect_stderr "fiscal reports"
 run "PIN pad delivers" 0 "52998224725" -- --tef --answer yes --pinpad '0:52998224725' \
   --param 8=i:3 --param 9=i:4 --param 12=host --param 16=porta
 expect_stderr "dialog: Deseja informar o CPF/CNPJ no PinPad?" \
-  "busy on:         Aguardando digitação do CPF/CNPJ no PinPad...|3|4" "pinpad: host||||porta|0" "busy off"
+  "busy on:         Aguardando digitação do CPF/CNPJ no PinPad...|3|4" "pinpad: host||||porta|0" \
+  "pinpad returned: 0|52998224725" "busy off"
 
 run "PIN pad fails, the form takes over" 0 "11222333000181" -- --tef --answer yes --pinpad 8 \
   --keys '11222333000181{Enter}'
 expect_stderr "dialog: Deseja informar o CPF/CNPJ no PinPad?" \
-  "busy on:         Aguardando digitação do CPF/CNPJ no PinPad...|0|0" "pinpad: |||||0" "busy off" \
-  "dialog: O TEF não está habilitado neste caixa."
+  "busy on:         Aguardando digitação do CPF/CNPJ no PinPad...|0|0" "pinpad: |||||0" "pinpad returned: 8|" \
+  "busy off" "dialog: O TEF não está habilitado neste caixa." "form takes over"
 
 run "question answered no" 0 "" -- --tef --answer no --keys '{Esc}'
 expect_stderr "dialog: Deseja informar o CPF/CNPJ no PinPad?"
@@ -85,7 +86,8 @@ expect_stderr "dialog: Deseja informar o CPF/CNPJ no PinPad?" \
 run "a status that is not a whole number, the form takes over" 0 "" -- --tef --answer yes \
   --pinpad d:2.5:52998224725 --keys '{Esc}'
 expect_stderr "dialog: Deseja informar o CPF/CNPJ no PinPad?" \
-  "busy on:         Aguardando digitação do CPF/CNPJ no PinPad...|0|0" "pinpad: |||||0" "busy off"
+  "busy on:         Aguardando digitação do CPF/CNPJ no PinPad...|0|0" "pinpad: |||||0" \
+  "pinpad returned: d:2.5|52998224725" "busy off" "form takes over"
 
 run "text that reads as a kind, written with s:" 0 "" -- --param 0=s:null --keys '{Esc}'
 expect_stderr
@@ -107,6 +109,18 @@ expect_stderr
 run "screenshot of the form" 0 "" -- --caps-lock on --screenshot "$work/form.png" --keys '{Esc}'
 [ "$(head -c 8 "$work/form.png" | od -An -tx1 | tr -d ' ')" = "89504e470d0a1a0a" ] ||
   { echo "FAIL $current: no PNG written"; failures=$((failures + 1)); }
+
+# A session with no runtime folder (a root shell, a service): the till makes
+# its own, so Qt says nothing, and removes it at exit.
+current="no runtime folder" got=0
+mkdir "$work/tmp"
+env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" timeout 60 "$till" --keys '52998224725{Enter}' >"$work/out" 2>"$work/err" || got=$?
+if [ "$got" != 0 ] || [ "$(cat "$work/out")" != 52998224725 ] || [ -s "$work/err" ] || [ -n "$(ls -A "$work/tmp")" ]; then
+  echo "FAIL $current: status $got, stdout [$(cat "$work/out")], stderr [$(cat "$work/err")], left: $(ls -A "$work/tmp")"
+  failures=$((failures + 1))
+else
+  passed=$((passed + 1))
+fi
 
 run "an unknown option" 2 "" -- --frobnicate
 grep -q 'till --help' "$work/err.clean" || { echo "FAIL $current: no pointer to --help"; failures=$((failures + 1)); }

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "capture/mox_capture.h"
+#include "c_api/mox_capture.h"
 #include "rtl/Exception.h"
 
 namespace MoxC {

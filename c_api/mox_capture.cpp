@@ -1,6 +1,6 @@
 // The C interface's four functions: each checks what it is given, runs the
 // C++ entry on the host kit and turns every error into a code.
-#include "capture/mox_capture.h"
+#include "c_api/mox_capture.h"
 
 #include <cstring>
 #include <string>

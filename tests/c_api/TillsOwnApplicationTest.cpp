@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "capture/mox_capture.h"
+#include "c_api/mox_capture.h"
 
 namespace {
 std::vector<MoxValue> Values() {

@@ -10,7 +10,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "capture/mox_capture.h"
+#include "c_api/mox_capture.h"
 
 #define COUNT 17
 

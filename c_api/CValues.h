@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "capture/mox_capture.h"
+#include "c_api/mox_capture.h"
 #include "rtl/Variant.h"
 
 namespace MoxC {

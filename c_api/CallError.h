@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "capture/mox_capture.h"
+#include "c_api/mox_capture.h"
 
 namespace MoxC {
 

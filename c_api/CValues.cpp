@@ -1,5 +1,6 @@
 #include "CValues.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -40,8 +41,9 @@ Variant ToVariant(const MoxValue& value, std::size_t index) {
 
 std::vector<Variant> ToVariants(const MoxValue* values, std::size_t count) {
   if (!values) Refuse(MOX_E_ARGUMENT, "A lista de valores é nula");
-  const std::size_t needed = Cli_Mox04526::kHostValues.size();
-  std::vector<Variant> list(needed);
+  const auto needed = static_cast<std::size_t>(Cli_Mox04526::kHostValueCount);
+  // The required values, and each optional one the till's list reaches.
+  std::vector<Variant> list(std::max(needed, std::min(count, Cli_Mox04526::kHostValues.size())));
   if (count < needed) {
     // The reader refuses a short list with the C++ entry's own message
     // before it reads anything.
@@ -55,6 +57,7 @@ std::vector<Variant> ToVariants(const MoxValue* values, std::size_t count) {
   }
   for (const Cli_Mox04526::THostValue& row : Cli_Mox04526::kHostValues) {
     const auto index = static_cast<std::size_t>(row.index);
+    if (index >= list.size()) break;
     if (row.kind != Cli_Mox04526::THostValueKind::Unread) list[index] = ToVariant(values[index], index);
   }
   return list;

@@ -130,13 +130,20 @@ MOX_C_API const char* mox_version(void);
  * Refused while a capture runs. error may be null. */
 MOX_C_API int32_t mox_set_host(const MoxHost* host, MoxError* error);
 
-/* Captures a customer identifier: a loyalty card number or a CPF/CNPJ.
+/* Captures a customer identifier, one of these kinds (as a person writes
+ * it; the result holds the characters alone, digits and capital letters):
+ *   cartão RUVO  9999 9999 9999 9999  16 digits, 629897 and a Luhn check digit
+ *   CPF          999.999.999-99       11 digits
+ *   CNPJ         AA.AAA.AAA/AAAA-99   12 digits or capital letters, 2 digits
  * values: the till's list, count values (at least 17; indices 0 and 7 to 16
  * are read, with the same conversions and in the same order as the C++
- * entry CriaDadosRuvo; the others are never looked at). On MOX_OK result
- * holds the identifier, or the empty text when none was given; on an error
- * result is as the till left it and error (which may be null) says why.
- * Bad input is refused before anything is shown. */
+ * entry CriaDadosRuvo; the others are never looked at). Index 17 is
+ * optional, read only when count reaches it: an integer, not 0 to show the
+ * entry grouped as above while it is typed (the result stays ungrouped);
+ * a shorter list shows it as typed. Values past 17 are never looked at.
+ * On MOX_OK result holds the identifier, or the empty text when none was
+ * given; on an error result is as the till left it and error (which may be
+ * null) says why. Bad input is refused before anything is shown. */
 MOX_C_API int32_t mox_cria_dados_ruvo(const MoxValue* values, size_t count, char* result, size_t result_size,
                                       MoxError* error);
 

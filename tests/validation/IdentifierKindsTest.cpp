@@ -3,6 +3,8 @@
 // made-up kind (tests/validation/ExtraKind.h) runs the same tests.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "standins/CheckDigits.h"
@@ -117,6 +119,26 @@ TEST(IdentifierKinds, AnEntryIsGroupedAsTheKindItIsBecoming) {
   for (const GroupCase& c : cases) {
     EXPECT_EQ(validation::Grouped(c.typed), c.shown) << c.name;
     EXPECT_EQ(validation::Grouped(c.typed, true), c.spoken) << c.name;
+  }
+}
+}  // namespace
+
+namespace {
+// The C interface's header lists every kind, by name and layout, as a till
+// maker reads it.
+TEST(IdentifierKinds, TheCInterfaceDocumentsEveryKind) {
+#if defined(MOX_EXTRA_IDENTIFIER_KIND)
+  GTEST_SKIP() << "a test build's made-up kind is documented nowhere";
+#endif
+  std::ifstream in(MOX_SOURCE_DIR "/c_api/mox_capture.h");
+  ASSERT_TRUE(in) << "c_api/mox_capture.h";
+  const std::string header((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const TIdentifierKind& kind : kIdentifierKinds) {
+    const std::string row = std::string(kind.name) + " ";
+    const std::size_t at = header.find(" *   " + row);
+    ASSERT_NE(at, std::string::npos) << kind.name;
+    const std::string line = header.substr(at, header.find('\n', at) - at);
+    EXPECT_NE(line.find(" " + std::string(kind.layout) + " "), std::string::npos) << line;
   }
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "form/AccessibleNames.h"
 #include "form/TfrmDadosRuvo.h"
 #include "validation/IdentifierKinds.h"
 #include "vcl/AccessibleName.h"
@@ -28,9 +29,16 @@ AnsiString EntryText(const TfrmDadosRuvo& form) {
   return AnsiString(typed);
 }
 
+QString SpokenEntry(const TfrmDadosRuvo& form, const AnsiString& typed) {
+  return QString::fromLatin1(validation::Grouped(typed.bytes(), !GroupedEntry(form)));
+}
+
 void ShowEntry(TfrmDadosRuvo& form, const AnsiString& typed) {
-  const bool grouped = GroupedEntry(form);
-  // Set before the caption: the label announces its new text with it.
-  SetSpokenText(*form.lblClienteRuvo, QString::fromLatin1(validation::Grouped(typed.bytes(), !grouped)));
-  form.lblClienteRuvo->SetCaption(grouped ? AnsiString(validation::Grouped(typed.bytes())) : typed);
+  const QString spoken = SpokenEntry(form, typed);
+  const AnsiString shown = GroupedEntry(form) ? AnsiString(validation::Grouped(typed.bytes())) : typed;
+  if (shown == form.lblClienteRuvo->Caption()) return;
+  // Set before the caption: the label tells its new text with it.
+  SetSpokenText(*form.lblClienteRuvo, spoken);
+  form.lblClienteRuvo->SetCaption(shown);
+  AnnounceEntry(form, spoken);
 }

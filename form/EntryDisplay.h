@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "rtl/AnsiString.h"
 
 class TfrmDadosRuvo;
@@ -18,5 +20,10 @@ AnsiString EntryText(const TfrmDadosRuvo& form);
 
 // Shows `typed` on the entry line, grouped or as it is, and gives assistive
 // technology the same text in the kind's groups, so that a screen reader
-// reads 6298 9701 ... rather than one sixteen-digit number.
+// reads 6298 9701 ... rather than one sixteen-digit number; a screen reader
+// hears the new text once (or that the line is empty).
 void ShowEntry(TfrmDadosRuvo& form, const AnsiString& typed);
+
+// `typed` as a screen reader reads it: as the line shows it when grouped,
+// else in the kind's groups with spaces between them.
+QString SpokenEntry(const TfrmDadosRuvo& form, const AnsiString& typed);

@@ -91,6 +91,7 @@ void TfrmDadosRuvo::sbtShiftClick(TObject* Sender) {
   FShift = !FShift;
   Relabel(*this, FCapsLock != FShift);
   ShowCaseKeys(*this);
+  AnnounceToggle(*this, sbtShift->Caption(), FShift);
 }
 
 void TfrmDadosRuvo::sbtCapsLockClick(TObject* Sender) {
@@ -99,6 +100,7 @@ void TfrmDadosRuvo::sbtCapsLockClick(TObject* Sender) {
   FCapsLock = !FCapsLock;
   Relabel(*this, FCapsLock);
   ShowCaseKeys(*this);
+  AnnounceToggle(*this, sbtCapsLock->Caption(), FCapsLock);
 }
 
 // The click of every character key (digits, letters, space, punctuation):
@@ -139,6 +141,7 @@ void TfrmDadosRuvo::sbtEnterClick(TObject* Sender) {
   if (EmptyString(text)) RejeitaEntrada(*msgPadrao, FTitulo, validation::Rejection::EmptyEntry);
   ValidaEntrada(*msgPadrao, FTitulo, text);
   FRetorno = text;
+  AnnounceAccepted(*this, SpokenEntry(*this, text));
   Close();
 }
 

@@ -12,6 +12,14 @@ class TControl;
 // it (QWidget::accessibleName), or else its caption. Labels and keys alike.
 VCL_API QString AccessibleNameOf(const TControl& control);
 
+// Has a screen reader say `message` now, whatever holds its focus: the new
+// state of a toggle, an entry just emptied, a capture accepted. Nothing is
+// shown; on a hidden window it does nothing. The window keeps the message
+// as its kLastAnnouncementProperty, which tests read where no screen reader
+// listens.
+VCL_API void AnnounceToAssistiveTechnology(QWidget& window, const QString& message);
+inline constexpr const char* kLastAnnouncementProperty = "moxLastAnnouncement";
+
 // The text a screen reader reads for an entry line, where it should hear it
 // otherwise than shown (in groups, say). Set before the caption changes: the
 // label announces its new text with it. A dynamic property, so that it costs

@@ -1,49 +1,77 @@
-// The baseline of the first capture: plain Qt widgets with the capture
-// form's geometry and captions (a frame, three labels, 52 push buttons on a
-// frameless dialog: 57 widgets), created and shown modally in a fresh
-// process. Prints the nanoseconds from the first widget's construction to the
-// dialog exposed and painted.
-//   first_capture_baseline [--warm-fonts]
-// --warm-fonts first draws text in the form's fonts, as a running till has.
+// The baseline of the first capture: the capture form's 56 controls as plain
+// Qt widgets on a frameless dialog (57 widgets), created and shown modally in
+// a fresh process. By default drawn as the form looks (DrawnQtForm.h); with
+// --bevelled as Fusion's bevelled push buttons on black, with no pictures
+// (PlainQtForm.h); with --as-plugin the drawn form from a plug-in of its own,
+// loaded with dlopen when the clock starts, as the package is. Prints what
+// PrintProbeReport prints, from the first widget's construction (or the
+// dlopen) to the dialog exposed and painted.
+//   first_capture_baseline [--warm-fonts] [--warm-reader] [--bevelled | --as-plugin] [--screenshot FILE]
+// --warm-fonts first draws text in the form's fonts, --warm-reader first
+// decodes a BMP, as a running till has.
+#include <dlfcn.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
+#include "DrawnQtForm.h"
+#include "SiblingPath.h"
 #include "ExposeProbe.h"
 #include "FontWarmup.h"
 #include "PlainQtForm.h"
-
-namespace {
-using Clock = std::chrono::steady_clock;
-}  // namespace
+#include "ProbeReport.h"
 
 int main(int argc, char** argv) {
+  const auto mainStart = bench::Clock::now();
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   if (bench::WantsWarmFonts(argc, argv)) bench::WarmFormFonts(bench::PlainQtFont);
+  if (bench::HasFlag(argc, argv, "--warm-reader")) bench::WarmImageReader();
+  const bool bevelled = bench::HasFlag(argc, argv, "--bevelled");
+  const bool plugin = bench::HasFlag(argc, argv, "--as-plugin");
+  const QString screenshot = QString::fromStdString(bench::FlagValue(argc, argv, "--screenshot"));
 
-  Clock::time_point painted{};
-  QDialog* shown = nullptr;
+  bench::Clock::time_point painted{};
+  long residentAfter = 0;
   ExposeProbe probe([&](QWindow*) {
-    if (painted != Clock::time_point{}) return;
-    painted = Clock::now();
-    QTimer::singleShot(0, shown, &QDialog::reject);
+    if (painted != bench::Clock::time_point{}) return;
+    painted = bench::Clock::now();
+    residentAfter = bench::ResidentKiB();
+    QTimer::singleShot(0, [&] {
+      auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!shown) return;
+      if (!screenshot.isEmpty()) shown->grab().save(screenshot);
+      shown->reject();
+    });
   });
 
-  const auto start = Clock::now();
-  QDialog dialog;
-  shown = &dialog;
-  bench::AddPlainQtControls(dialog);
-  dialog.exec();
-  if (painted == Clock::time_point{}) {
+  const std::string pluginPath = bench::SiblingPath("../lib/bench/drawn_form_plugin.so");
+  const long residentBefore = bench::ResidentKiB();
+  const auto start = bench::Clock::now();
+  if (plugin) {
+    void* library = dlopen(pluginPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    auto* show = library ? reinterpret_cast<int (*)()>(dlsym(library, "ShowDrawnForm")) : nullptr;
+    if (!show) {
+      std::fprintf(stderr, "first_capture_baseline: %s\n", dlerror());
+      return 1;
+    }
+    show();
+  } else {
+    QDialog dialog;
+    if (bevelled)
+      bench::AddPlainQtControls(dialog);
+    else
+      bench::AddDrawnQtControls(dialog);
+    dialog.exec();
+  }
+  if (painted == bench::Clock::time_point{}) {
     std::fprintf(stderr, "first_capture_baseline: the dialog was never exposed\n");
     return 1;
   }
-  std::printf("%lld\n",
-              static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(painted - start).count()));
+  bench::PrintProbeReport(mainStart, start, painted, residentBefore, residentAfter);
   return 0;
 }

@@ -2,10 +2,12 @@
 // run-time libraries are loaded with the host (it links them, as a till links
 // its run-time packages), and so are the host's own packages; the clock
 // starts at dlopen of the capture package
-// and stops when its form is exposed and painted. Prints the nanoseconds.
-//   first_capture_module [--warm-fonts] [PACKAGE]
+// and stops when its form is exposed and painted. Prints what PrintProbeReport
+// prints.
+//   first_capture_module [--warm-fonts] [--warm-reader] [--screenshot FILE] [PACKAGE]
 // --warm-fonts first draws text in the form's fonts, as a running till has
-// on its own screens (forms of the layer, so fonts made through TFont).
+// on its own screens (forms of the layer, so fonts made through TFont);
+// --warm-reader first decodes a BMP through Qt, as the baseline's does.
 #include <dlfcn.h>
 
 #include <QApplication>
@@ -18,15 +20,17 @@
 #include <string>
 #include <vector>
 
+#include "DrawnQtForm.h"
 #include "ExposeProbe.h"
 #include "FontWarmup.h"
 #include "FormCaptureHost.h"
+#include "ProbeReport.h"
 #include "rtl/Exception.h"
 #include "vcl/TFont.h"
 #include "vcl/TForm.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
 // A host whose own screens are forms of the layer makes its fonts as the
 // layer does, with the layer's choice of face for each name.
@@ -40,28 +44,42 @@ QFont LayerFont(const char* name, int pixels, bool bold) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto mainStart = Clock::now();
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   std::string path = bench::PackagePath(argv[0]);
-  for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]) != "--warm-fonts") path = argv[i];
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--screenshot")
+      ++i;
+    else if (a != "--warm-fonts" && a != "--warm-reader")
+      path = a;
+  }
+  const QString screenshot = QString::fromStdString(bench::FlagValue(argc, argv, "--screenshot"));
   if (!bench::LoadHostPackages(argv[0])) {
     std::fprintf(stderr, "first_capture_module: %s\n", dlerror());
     return 1;
   }
   if (bench::WantsWarmFonts(argc, argv)) bench::WarmFormFonts(LayerFont);
+  if (bench::HasFlag(argc, argv, "--warm-reader")) bench::WarmImageReader();
   const std::vector<Variant> params = bench::FormCaptureParams();
 
   Clock::time_point painted{};
+  long residentAfter = 0;
   ExposeProbe probe([&](QWindow* window) {
     if (painted != Clock::time_point{}) return;
     painted = Clock::now();
-    QTimer::singleShot(0, [window] {
+    residentAfter = bench::ResidentKiB();
+    QTimer::singleShot(0, [window, &screenshot] {
       for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = dynamic_cast<TForm*>(w); form && form->windowHandle() == window) form->Close();
+        if (auto* form = dynamic_cast<TForm*>(w); form && form->windowHandle() == window) {
+          if (!screenshot.isEmpty()) form->grab().save(screenshot);
+          form->Close();
+        }
     });
   });
 
+  const long residentBefore = bench::ResidentKiB();
   const auto start = Clock::now();
   void* package = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!package) {
@@ -84,7 +102,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "first_capture_module: the form was never exposed\n");
     return 1;
   }
-  std::printf("%lld\n",
-              static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(painted - start).count()));
+  bench::PrintProbeReport(mainStart, start, painted, residentBefore, residentAfter);
   return 0;
 }

@@ -1,10 +1,13 @@
 // Writes the capture form's controls as a C++ table (kind, name, bounds, caption,
-// font name, size and weight) for the plain-Qt baseline, so the baseline shows the same layout as
-// the form without restating a coordinate by hand.
+// font name, size and weight, colours, pictures) for the plain-Qt baselines, so
+// they show the same layout and look as the form without restating a
+// coordinate, colour or picture by hand.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dfm/DfmText.h"
 #include "rtl/Exception.h"
@@ -19,6 +22,34 @@ const dfm::DfmValue* Find(const dfm::DfmObject& o, const char* name) {
 long long Int(const dfm::DfmObject& o, const char* name, long long fallback = 0) {
   const auto* v = Find(o, name);
   return v && v->IsInteger() ? v->AsInteger() : fallback;
+}
+
+// The colour names the form uses, as 0xRRGGBB; a number is a TColor (0x00BBGGRR).
+unsigned Rgb(const dfm::DfmObject& o, const char* name, unsigned fallback) {
+  const auto* v = Find(o, name);
+  if (!v) return fallback;
+  if (v->IsInteger()) {
+    const auto c = static_cast<unsigned>(v->AsInteger());
+    return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+  }
+  static const std::pair<const char*, unsigned> names[] = {
+      {"clBlack", 0x000000},  {"clWhite", 0xFFFFFF}, {"clWindowText", 0x000000}, {"clWindow", 0xFFFFFF},
+      {"clSilver", 0xC0C0C0}, {"clGray", 0x808080},  {"clBtnFace", 0xF0F0F0}};
+  for (const auto& [n, rgb] : names)
+    if (v->bytes == n) return rgb;
+  throw Exception(AnsiString::FromUtf8(o.name + "." + name + ": colour " + v->bytes + " unknown"));
+}
+
+std::string Ident(const dfm::DfmObject& o, const char* name) {
+  const auto* v = Find(o, name);
+  return v && v->type == dfm::ValueType::Ident ? v->bytes : std::string();
+}
+
+// A Glyph.Data value: a 32-bit length, then the BMP file.
+std::string Picture(const dfm::DfmObject& o, const char* name) {
+  const auto* v = Find(o, name);
+  if (!v || v->bytes.size() < 4) return {};
+  return v->bytes.substr(4);
 }
 
 std::string Literal(const std::string& utf8) {
@@ -55,8 +86,38 @@ int main(int argc, char** argv) {
     out << "constexpr int kFormHeight = " << Int(root, "ClientHeight") << ";\n";
     std::string rootFont = "MS Sans Serif";
     if (const auto* v = Find(root, "Font.Name"); v && v->IsString()) rootFont = v->AsAnsiString().ToUtf8();
-    out << "constexpr ControlSpec kControls[] = {\n";
+    // The pictures first, as byte arrays the table points into.
+    int pictures = 0;
+    auto bytes = [&](const std::string& data) {
+      if (data.empty()) return std::string("nullptr, 0");
+      const std::string id = "kPicture" + std::to_string(pictures++);
+      out << "inline constexpr unsigned char " << id << "[] = {";
+      for (size_t i = 0; i < data.size(); ++i)
+        out << (i ? "," : "") << (i % 24 ? "" : "\n") << unsigned(static_cast<unsigned char>(data[i]));
+      out << "};\n";
+      return id + ", " + std::to_string(data.size());
+    };
+    std::vector<std::string> look;
     for (const auto& child : root.children) {
+      const bool key = child.className == "TBlendedBitBtn";
+      const bool shape = child.className == "TShape";
+      std::ostringstream l;
+      l << std::hex << std::showbase << Rgb(child, "Font.Color", 0) << ", " << Rgb(child, "Brush.Color", 0xFFFFFF)
+        << ", " << Rgb(child, "DownColor", 0xC0C0C0) << ", " << Rgb(child, "DownFontColor", 0) << ", "
+        << Rgb(child, "DisabledColor", 0xF0F0F0) << ", " << Rgb(child, "DisabledFontColor", 0x808080) << ", "
+        << Rgb(child, "Pen.Color", 0) << std::dec << ", "
+        << (Ident(child, "Pen.Style") == "psClear" || !(key || shape) ? 0 : Int(child, "Pen.Width", 1)) << ", "
+        << (Find(child, "Enabled") && Find(child, "Enabled")->type == dfm::ValueType::False ? "false" : "true") << ", "
+        << (Ident(child, "Alignment") == "taRightJustify" ? "true" : "false") << ", "
+        << (Find(child, "WordWrap") && Find(child, "WordWrap")->type == dfm::ValueType::True ? "true" : "false") << ", "
+        << (Ident(child, "Layout") == "blGlyphTop" ? "true" : "false") << ", " << Int(child, "Spacing", 4) << ", "
+        << bytes(Picture(child, "Glyph.Data")) << ", " << bytes(Picture(child, "GlyphDisabled.Data"));
+      look.push_back(l.str());
+    }
+    out << "constexpr ControlSpec kControls[] = {\n";
+    size_t index = 0;
+    for (const auto& child : root.children) {
+      const std::string& lookOf = look[index++];
       const char* kind = child.className == "TShape"           ? "Kind::Shape"
                          : child.className == "TLabel"         ? "Kind::Label"
                          : child.className == "TBlendedBitBtn" ? "Kind::Button"
@@ -69,9 +130,10 @@ int main(int argc, char** argv) {
       bool bold = false;
       if (const auto* v = Find(child, "Font.Style"))
         for (const auto& e : v->set) bold = bold || e == "fsBold";
-      out << "    {" << kind << ", " << Literal(child.name) << ", " << Int(child, "Left") << ", " << Int(child, "Top") << ", " << Int(child, "Width")
-          << ", " << Int(child, "Height") << ", " << Literal(caption) << ", " << Literal(fontName) << ", "
-          << -Int(child, "Font.Height", -11) << ", " << (bold ? "true" : "false") << "},\n";
+      out << "    {" << kind << ", " << Literal(child.name) << ", " << Int(child, "Left") << ", " << Int(child, "Top")
+          << ", " << Int(child, "Width") << ", " << Int(child, "Height") << ", " << Literal(caption) << ", "
+          << Literal(fontName) << ", " << -Int(child, "Font.Height", -11) << ", " << (bold ? "true" : "false") << ", "
+          << lookOf << "},\n";
     }
     out << "};\n";
     return out ? 0 : 1;

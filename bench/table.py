@@ -52,13 +52,29 @@ def main():
     def mps(value):
         return f"{value / 1e6:.1f} M/s"
 
-    row("First capture, fonts warm (text drawn in the form's fonts before the clock, as a running till has): "
-        "dlopen to form exposed and painted, against 57 plain Qt widgets created and shown "
-        "(medians; ratio: median of per-pair ratios)", "<= 1.10x", f"{fig['first_capture_warm_ms']:.1f} ms",
-        f"{fig['first_capture_warm_baseline_ms']:.1f} ms", f"{fig['first_capture_warm_ratio']:.2f}x", "first_capture")
-    row("  the same, fonts cold (loaded inside the measured interval on both sides)", "",
-        f"{fig['first_capture_ms']:.1f} ms", f"{fig['first_capture_baseline_ms']:.1f} ms",
-        f"{fig['first_capture_ratio']:.2f}x", "first_capture")
+    def first(key, name, goal=""):
+        row(name, goal, f"{fig[key + '_ms']:.1f} ms", f"{fig[key + '_baseline_ms']:.1f} ms",
+            f"{fig[key + '_ratio']:.2f}x", "first_capture")
+
+    first("first_capture_warm_reader",
+          "First capture, fonts and image reader warm (text drawn in the form's fonts and a BMP decoded before the "
+          "clock, as a running till has): dlopen to form exposed and painted, against the form drawn in plain Qt "
+          f"(its picture differs from the form's in {fig['first_capture_look_differs_pct']:.2f}% of pixels), "
+          "created and shown (medians; ratio: median of per-pair ratios)", "<= 1.10x")
+    first("first_capture_warm", "  the same, fonts warm, image reader cold")
+    first("first_capture_reader", "  the same, fonts cold, image reader warm")
+    first("first_capture", "  the same, fonts and image reader cold (loaded inside the measured interval on both sides)",
+          "<= 1.10x")
+    first("first_capture_warm_reader_plugin",
+          "  fonts and image reader warm, against the same drawn form as a plug-in, dlopen to painted")
+    first("first_capture_bevelled",
+          "  fonts and image reader warm, against the earlier baseline: 57 bevelled Fusion widgets on black, no pictures")
+    first("first_capture_process",
+          "First capture in a fresh process, fonts and image reader cold: main's start to the first painted frame, "
+          "against the drawn form's process", "<= 1.3x")
+    row("Resident memory the first capture adds (loading the package and showing the form), fonts and image reader "
+        "warm, against the drawn form's (medians)", "", f"{fig['first_capture_rss_kib']:.0f} KiB",
+        f"{fig['first_capture_rss_baseline_kib']:.0f} KiB", "", "first_capture")
     row("Later capture: reset + show to exposed and painted (median)", "< 1000 us", f"{us('BM_ResetAndShow'):.0f} us",
         "", "", "later")
     row("  of which the reset (InicializaForm) alone", "", f"{us('BM_ResetOnly'):.1f} us", "", "", "later")
@@ -136,8 +152,9 @@ def main():
     cpf = against("cpf", CPF_PEERS)
     cnpj = against("cnpj", CPF_PEERS)
     print()
-    print(f"Summary: first capture {fig['first_capture_warm_ratio']:.2f}x plain Qt with fonts warm "
-          f"({fig['first_capture_warm_ms']:.1f} ms), {fig['first_capture_ratio']:.2f}x cold; "
+    print(f"Summary: first capture {fig['first_capture_warm_reader_ratio']:.2f}x the form drawn in plain Qt with "
+          f"fonts and image reader warm ({fig['first_capture_warm_reader_ms']:.1f} ms), "
+          f"{fig['first_capture_ratio']:.2f}x both cold, {fig['first_capture_process_ratio']:.2f}x in a fresh process; "
           f"later capture {us('BM_ResetAndShow'):.0f} us; ", end="")
     if "keystroke_pixels_ratio" in fig:
         print(f"keystroke to pixels {fig['keystroke_pixels_form_us'] / 1000:.2f} ms, "

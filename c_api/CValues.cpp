@@ -1,14 +1,12 @@
 #include "CValues.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <string>
-#include <string_view>
 
 #include "CallError.h"
 #include "capture/HostValues.h"
-#include "capture/TCaptureParams.h"
-#include "rtl/AnsiString.h"
-#include "rtl/Exception.h"
 #include "rtl/Utf8.h"
 
 namespace MoxC {
@@ -30,8 +28,7 @@ Variant ToVariant(const MoxValue& value, std::size_t index) {
       const std::string_view utf8(value.text);
       if (Utf8::FindInvalid(utf8) != std::string_view::npos) RefuseValue(index, "texto que não é UTF-8");
       AnsiString text;
-      if (!AnsiString::TryFromUnicode(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())), text))
-        RefuseValue(index, "caractere que o Windows-1252 não tem");
+      if (!TryWindows1252FromUtf8(utf8, text)) RefuseValue(index, "caractere que o Windows-1252 não tem");
       return Variant(std::move(text));
     }
     default: RefuseValue(index, "tipo " + std::to_string(value.kind) + " desconhecido");
@@ -39,26 +36,23 @@ Variant ToVariant(const MoxValue& value, std::size_t index) {
 }
 }  // namespace
 
+bool TryWindows1252FromUtf8(std::string_view utf8, AnsiString& text) {
+  if (Utf8::FindInvalid(utf8) != std::string_view::npos) return false;
+  // QString::fromUtf8 drops a leading byte order mark without a word.
+  if (utf8.substr(0, 3) == "\xEF\xBB\xBF") return false;
+  return AnsiString::TryFromUnicode(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())), text);
+}
+
 std::vector<Variant> ToVariants(const MoxValue* values, std::size_t count) {
   if (!values) Refuse(MOX_E_ARGUMENT, "A lista de valores é nula");
-  const auto needed = static_cast<std::size_t>(Cli_Mox04526::kHostValueCount);
-  // The required values, and each optional one the till's list reaches.
-  std::vector<Variant> list(std::max(needed, std::min(count, Cli_Mox04526::kHostValues.size())));
-  if (count < needed) {
-    // The reader refuses a short list with the C++ entry's own message
-    // before it reads anything.
-    std::string why = "A lista de parâmetros é curta demais";
-    try {
-      Cli_Mox04526::TCaptureParams::Read(list.data(), int(count) - 1);
-    } catch (const Exception& e) {
-      why = e.what();
-    }
-    Refuse(MOX_E_TOO_FEW_VALUES, why);
-  }
+  // Values past the table are never read: the list handed on ends with it.
+  std::vector<Variant> list(std::min(count, Cli_Mox04526::kHostValues.size()));
+  // A short list is handed on unread, for the module to refuse as it refuses any.
+  if (count < static_cast<std::size_t>(Cli_Mox04526::kHostValueCount)) return list;
   for (const Cli_Mox04526::THostValue& row : Cli_Mox04526::kHostValues) {
     const auto index = static_cast<std::size_t>(row.index);
-    if (index >= list.size()) break;
-    if (row.kind != Cli_Mox04526::THostValueKind::Unread) list[index] = ToVariant(values[index], index);
+    if (index < list.size() && row.kind != Cli_Mox04526::THostValueKind::Unread)
+      list[index] = ToVariant(values[index], index);
   }
   return list;
 }

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "HostCallbacks.h"
+#include "capture/CaptureErrors.h"
 #include "rtl/SysUtils.h"
 #include "rtl/Utf8.h"
 
@@ -45,6 +46,14 @@ CallError CurrentError() noexcept {
       throw;
     } catch (const CallError& e) {
       return e;
+    } catch (const Cli_Mox04526::ECaptureWrongThread& e) {
+      return {MOX_E_THREAD, e.ClassName(), e.what()};
+    } catch (const Cli_Mox04526::ECaptureNoApplication& e) {
+      return {MOX_E_NO_APPLICATION, e.ClassName(), e.what()};
+    } catch (const Cli_Mox04526::ECaptureBusy& e) {
+      return {MOX_E_BUSY, e.ClassName(), e.what()};
+    } catch (const Cli_Mox04526::ECaptureTooFewValues& e) {
+      return {MOX_E_TOO_FEW_VALUES, e.ClassName(), e.what()};
     } catch (const EHostServiceError& e) {
       return {MOX_E_HOST, e.ClassName(), e.what()};
     } catch (const EVariantError& e) {
@@ -62,6 +71,25 @@ CallError CurrentError() noexcept {
   } catch (...) {
     // Building the report itself ran out of memory.
     return {MOX_E_FAILED, std::string(), std::string()};
+  }
+}
+
+const char* ErrorName(int32_t code) noexcept {
+  switch (code) {
+    case MOX_OK: return "MOX_OK";
+    case MOX_E_ARGUMENT: return "MOX_E_ARGUMENT";
+    case MOX_E_RESULT_BUFFER: return "MOX_E_RESULT_BUFFER";
+    case MOX_E_TOO_FEW_VALUES: return "MOX_E_TOO_FEW_VALUES";
+    case MOX_E_CONVERSION: return "MOX_E_CONVERSION";
+    case MOX_E_THREAD: return "MOX_E_THREAD";
+    case MOX_E_BUSY: return "MOX_E_BUSY";
+    case MOX_E_NO_APPLICATION: return "MOX_E_NO_APPLICATION";
+    case MOX_E_HOST: return "MOX_E_HOST";
+    case MOX_E_MODULE: return "MOX_E_MODULE";
+    case MOX_E_FAILED: return "MOX_E_FAILED";
+    case MOX_E_PROCESS: return "MOX_E_PROCESS";
+    case MOX_E_STOPPED: return "MOX_E_STOPPED";
+    default: return "";
   }
 }
 

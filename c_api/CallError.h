@@ -25,6 +25,9 @@ void Report(MoxError* error, int32_t code, const std::string& className, const s
 // inside a catch block only.
 CallError CurrentError() noexcept;
 
+// The name of a code as the header spells it; "" for none.
+const char* ErrorName(int32_t code) noexcept;
+
 // Runs one call of the interface: no exception ever leaves it.
 template <typename F>
 int32_t Guarded(MoxError* error, F&& body) noexcept {

@@ -1,9 +1,13 @@
 #include "HostCallbacks.h"
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "CValues.h"
+#include "CallError.h"
+#include "CaptureStop.h"
 #include "_cmn/HostChecks.h"
 #include "host/Pkg_Sul00071.h"
 #include "host/Pkg_Sul00072.h"
@@ -31,14 +35,19 @@ void CallHost(const char* service, Callback callback, Args... args) {
   throw EHostServiceError(AnsiString::FromUtf8(message));
 }
 
+// Once the till asked the capture to end, no service of the till that
+// would go on with it is called; the capture unwinds instead.
+void RefuseWhenStopped() {
+  if (StopRequested()) throw EHostServiceError(AnsiString::FromUtf8("A captura foi encerrada pelo caixa"));
+}
+
 // The text the PIN pad wrote, checked as every text from the till is.
 AnsiString PinpadText(const std::vector<char>& buffer) {
   const void* end = std::memchr(buffer.data(), '\0', buffer.size());
   if (!end) throw EHostServiceError(AnsiString::FromUtf8("O texto do PinPad não terminou dentro do espaço recebido"));
   const std::string_view utf8(buffer.data(), std::size_t(static_cast<const char*>(end) - buffer.data()));
   AnsiString text;
-  if (Utf8::FindInvalid(utf8) != std::string_view::npos ||
-      !AnsiString::TryFromUnicode(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())), text))
+  if (!TryWindows1252FromUtf8(utf8, text))
     throw EHostServiceError(
         AnsiString::FromUtf8("O texto do PinPad não é UTF-8 ou tem caractere que o Windows-1252 não tem"));
   return text;
@@ -59,6 +68,7 @@ bool CnpjCheck(const AnsiString& text) {
 }
 
 void BusyOn(TComponent*, const AnsiString& text, int32_t value1, int32_t value2) {
+  RefuseWhenStopped();
   CallHost("AtivaProcesso", registered.busy_on, text.ToUtf8().c_str(), value1, value2);
 }
 
@@ -68,6 +78,7 @@ void BusyOff() {
 
 void PinpadRead(const AnsiString& t1, const AnsiString& t2, const AnsiString& t3, const AnsiString& t4,
                 const AnsiString& t5, int32_t value, Variant& RetornoPinpad) {
+  RefuseWhenStopped();
   const std::string utf8[5] = {t1.ToUtf8(), t2.ToUtf8(), t3.ToUtf8(), t4.ToUtf8(), t5.ToUtf8()};
   const char* texts[5] = {utf8[0].c_str(), utf8[1].c_str(), utf8[2].c_str(), utf8[3].c_str(), utf8[4].c_str()};
   int32_t status = -1;
@@ -86,8 +97,23 @@ void FiscalReports(TComponent*, TObject*, Word& Key) {
 }
 }  // namespace
 
+// The till's MoxHost as this library declares it: the fields its size
+// covers in full are the till's, the rest (added after the till was built)
+// null.
+MoxHost Copy(const MoxHost* host) {
+  MoxHost copy{};
+  if (!host) return copy;
+  constexpr std::size_t smallest = offsetof(MoxHost, context) + sizeof(void*);
+  if (host->size < smallest || host->size > sizeof(MoxHost))
+    Refuse(MOX_E_ARGUMENT, "MoxHost.size deve ser sizeof(MoxHost), entre " + std::to_string(smallest) + " e " +
+                               std::to_string(sizeof(MoxHost)) + " nesta versão (recebido " +
+                               std::to_string(host->size) + ")");
+  std::memcpy(&copy, host, host->size);
+  copy.size = sizeof copy;
+  return copy;
+}
 void RegisterHost(const MoxHost* host) {
-  registered = host ? *host : MoxHost{};
+  registered = Copy(host);
   // Each service calls its callback, or is unset where the till gave none.
   SetCPFOkCheck(registered.cpf_ok ? THostCheck(CpfCheck) : THostCheck());
   SetCGCOkCheck(registered.cnpj_ok ? THostCheck(CnpjCheck) : THostCheck());
@@ -101,24 +127,26 @@ void RegisterHost(const MoxHost* host) {
   RelFiscais = registered.fiscal_reports ? Rel(FiscalReports) : Rel();
 }
 
-void SetPinpadTextSize(std::size_t size) {
+TPinpadTextSize::TPinpadTextSize(std::size_t size) : previous_(pinpadTextSize) {
   pinpadTextSize = size < kPinpadTextMax ? size : kPinpadTextMax;
 }
 
+TPinpadTextSize::~TPinpadTextSize() {
+  pinpadTextSize = previous_;
+}
+
 void CheckPinpadServices() {
-  // An unset procedure raises its own error when called, before it does anything.
-  try {
-    if (!AtivaProcesso) AtivaProcesso(nullptr, AnsiString(), 0, 0);
-    if (!DigitaCpfPinpad) {
-      Variant none;
-      DigitaCpfPinpad(AnsiString(), AnsiString(), AnsiString(), AnsiString(), AnsiString(), 0, none);
-    }
-    if (!DesativaProcesso) DesativaProcesso();
-  } catch (const EHostServiceError&) {
-    throw;
-  } catch (const Exception& e) {
-    throw EHostServiceError(e.Message());
-  }
+  const struct {
+    bool given;
+    const char* callback;
+    const char* procedure;
+  } services[] = {{registered.busy_on != nullptr, "busy_on", AtivaProcesso.Name()},
+                  {registered.pinpad_read != nullptr, "pinpad_read", DigitaCpfPinpad.Name()},
+                  {registered.busy_off != nullptr, "busy_off", DesativaProcesso.Name()}};
+  for (const auto& s : services)
+    if (!s.given)
+      Refuse(MOX_E_HOST, std::string("O caminho do PinPad precisa do serviço ") + s.procedure + " do caixa: " +
+                             "registre " + s.callback + " em MoxHost (mox_set_host)");
 }
 
 }  // namespace MoxC

@@ -16,15 +16,27 @@ class EHostServiceError : public Exception {
 };
 
 // Puts the till's callbacks behind the host kit's procedure variables and
-// checks; null unsets them all.
+// checks; null unsets them all. A MoxHost shorter than this library's (a
+// till built with an older header) has its missing fields taken as null;
+// one whose size no version declares is refused (MOX_E_ARGUMENT). Once a
+// capture was asked to stop, busy_on and pinpad_read are no longer called.
 void RegisterHost(const MoxHost* host);
 
-// The size of the buffer the PIN-pad read writes its text into, set for
-// each capture from the till's result buffer.
-void SetPinpadTextSize(std::size_t size);
+// The size of the buffer the PIN-pad read writes its text into, set from
+// the till's result buffer for the length of one call.
+class TPinpadTextSize {
+ public:
+  explicit TPinpadTextSize(std::size_t size);
+  ~TPinpadTextSize();
+  TPinpadTextSize(const TPinpadTextSize&) = delete;
+  TPinpadTextSize& operator=(const TPinpadTextSize&) = delete;
 
-// Refuses the PIN-pad path when a procedure it calls is unset, with the
-// error that procedure raises (MOX_E_HOST).
+ private:
+  std::size_t previous_;
+};
+
+// Refuses the PIN-pad path (MOX_E_HOST) when the till registered none of a
+// callback it needs, naming the callback and the procedure it stands for.
 void CheckPinpadServices();
 
 }  // namespace MoxC

@@ -1,20 +1,14 @@
 #pragma once
 
-class QApplication;
+class QCoreApplication;
 
 namespace MoxC {
 
 // The Qt application a capture runs in: the till's own, or, for a till
-// without one, an application made on the calling thread for the platform
-// the environment names and kept for later calls. Refuses (MOX_E_THREAD,
-// MOX_E_NO_APPLICATION) a call from another thread than the application's
-// (or than the one the first application was made on), a Qt application
-// without widgets, and a process with no display to show the form on.
-QApplication& ApplicationForCapture();
-
-// Refuses a call from another thread than the application's, as above;
-// nothing is made.
-void CheckThread();
+// without one, an application made for the platform the environment names
+// (PlatformProbe.h) and kept for later calls. Refuses with
+// MOX_E_NO_APPLICATION a process with no display to show the form on.
+QCoreApplication& ApplicationForCapture();
 
 // Ends the application ApplicationForCapture made, if it made one.
 void EndOwnApplication();

@@ -1,5 +1,7 @@
-// The C interface's four functions: each checks what it is given, runs the
-// C++ entry on the host kit and turns every error into a code.
+// The C interface's functions: each checks what only a C till can get wrong
+// (pointers, kinds, UTF-8, its thread and process), runs the C++ entry on
+// the host kit and turns every error into a code. The entry's own refusals
+// come back as its error types (CallError.cpp maps them).
 #include "c_api/mox_capture.h"
 
 #include <cstring>
@@ -8,27 +10,33 @@
 
 #include "CValues.h"
 #include "CallError.h"
+#include "CaptureStop.h"
 #include "HostCallbacks.h"
 #include "OwnApplication.h"
+#include "OwnerThread.h"
 #include "PackageEntry.h"
 #include "capture/TCaptureParams.h"
+#include "rtl/Exception.h"
 
 using namespace MoxC;
 
 namespace {
-// Set for the length of a capture; the interface is used from one thread.
-bool capturing = false;
+void RefuseWhileCapturing(const char* what) {
+  if (CaptureRunning()) Refuse(MOX_E_BUSY, std::string(what) + " durante uma captura");
+}
 
-class TCaptureScope {
- public:
-  TCaptureScope() { capturing = true; }
-  ~TCaptureScope() { capturing = false; }
-  TCaptureScope(const TCaptureScope&) = delete;
-  TCaptureScope& operator=(const TCaptureScope&) = delete;
-};
+[[noreturn]] void RefuseStopped() {
+  Refuse(MOX_E_STOPPED, "A captura foi encerrada pelo caixa (mox_stop)");
+}
 
-void RefuseWhileCapturing() {
-  if (capturing) Refuse(MOX_E_BUSY, "Já existe uma captura de identificação do cliente em andamento");
+// Whether the values choose the PIN pad; values the module would refuse
+// choose nothing here: the module refuses them, in its own order.
+bool ChoosesPinpad(const std::vector<Variant>& list) {
+  try {
+    return Cli_Mox04526::TCaptureParams::Read(list.data(), int(list.size()) - 1).ChoosesPinpad();
+  } catch (const Exception&) {
+    return false;
+  }
 }
 }  // namespace
 
@@ -38,18 +46,26 @@ const char* mox_version(void) {
   return MOX_VERSION;
 }
 
+uint32_t mox_version_number(void) {
+  return MOX_VERSION_NUMBER;
+}
+
+const char* mox_error_name(int32_t code) {
+  return ErrorName(code);
+}
+
 int32_t mox_set_host(const MoxHost* host, MoxError* error) {
   return Guarded(error, [&] {
-    CheckThread();
-    RefuseWhileCapturing();
+    ClaimOrCheckOwnerThread();
+    RefuseWhileCapturing("Os serviços do caixa não podem ser trocados");
     RegisterHost(host);
   });
 }
 
 int32_t mox_cria_dados_ruvo(const MoxValue* values, size_t count, char* result, size_t result_size, MoxError* error) {
   return Guarded(error, [&] {
-    CheckThread();
-    RefuseWhileCapturing();
+    ClaimOrCheckOwnerThread();
+    TStoppableCapture stoppable;
     const std::vector<Variant> list = ToVariants(values, count);
     if (!result || result_size < MOX_RESULT_MIN_SIZE)
       Refuse(MOX_E_RESULT_BUFFER, "O espaço para o resultado deve ter pelo menos " +
@@ -57,15 +73,21 @@ int32_t mox_cria_dados_ruvo(const MoxValue* values, size_t count, char* result, 
                                       std::to_string(result ? result_size : 0) + ")");
     const TCriaDadosRuvo criaDadosRuvo = PackageEntry();
     ApplicationForCapture();
-    // Then the module's own refusals of the values, in its order, and a PIN
-    // pad the till did not register, before the question would be shown.
-    const auto converted = Cli_Mox04526::TCaptureParams::Read(list.data(), int(list.size()) - 1);
-    if (converted.ChoosesPinpad()) CheckPinpadServices();
-    SetPinpadTextSize(result_size);
+    // A PIN pad the till did not register is refused before the question would be shown.
+    if (ChoosesPinpad(list)) CheckPinpadServices();
+    stoppable.Watch();
+    if (stoppable.Stopped()) RefuseStopped();
 
-    TCaptureScope scope;
+    const TPinpadTextSize pinpadTextSize(result_size);
     AnsiString retorno;
-    criaDadosRuvo(list.data(), int(list.size()) - 1, retorno);
+    try {
+      criaDadosRuvo(list.data(), int(list.size()) - 1, retorno);
+    } catch (...) {
+      // However the module unwound once it was told to stop, the till hears that it stopped.
+      if (stoppable.Stopped()) RefuseStopped();
+      throw;
+    }
+    if (stoppable.Stopped()) RefuseStopped();
     // Every text the capture can return fits (MOX_RESULT_MIN_SIZE, and the PIN
     // pad's buffer is the till's size); checked all the same.
     const std::string utf8 = retorno.ToUtf8();
@@ -74,10 +96,18 @@ int32_t mox_cria_dados_ruvo(const MoxValue* values, size_t count, char* result, 
   });
 }
 
+void mox_stop(void) {
+  RequestStop();
+}
+
+void mox_stop_from_signal(void) {
+  RequestStop();
+}
+
 int32_t mox_shutdown(MoxError* error) {
   return Guarded(error, [&] {
-    CheckThread();
-    RefuseWhileCapturing();
+    ClaimOrCheckOwnerThread();
+    RefuseWhileCapturing("A aplicação Qt não pode ser encerrada");
     EndOwnApplication();
   });
 }

@@ -2,14 +2,24 @@
  * The capture module's C interface: a till written in any language that can
  * call C (C, Free Pascal, Python's ctypes, Java's JNA, C#'s DllImport) gets
  * the customer's identifier with one call. Plain C99; it compiles as C++.
+ * The library is libmox_capture.so.7; this header is all a till needs.
  *
  * Ownership: every pointer a till passes stays the till's and is read only
  * during the call that receives it. Texts are UTF-8 and end with a NUL.
  * Nothing is allocated for the till, so there is nothing to free.
  *
- * Threads: the first call with no Qt application in the process makes one on
- * the calling thread; from then on every call comes from that thread. A till
- * that runs its own QApplication calls from that application's thread.
+ * Threads: one fixed thread calls mox_set_host, mox_cria_dados_ruvo and
+ * mox_shutdown: the thread that made the first of these calls in the
+ * process. Any other thread gets MOX_E_THREAD, at once and without harm,
+ * however many race for the first call. With no Qt application in the
+ * process, the first capture makes one on that thread; a till that runs its
+ * own QApplication makes its first call from that application's thread.
+ * mox_version, mox_version_number, mox_error_name and the stop functions
+ * may be called from any thread.
+ *
+ * Processes: a child made with fork() after the first call cannot use the
+ * parent's application or display; every call there is refused with
+ * MOX_E_PROCESS. A child that is to capture execs a new program.
  */
 #ifndef MOX_CAPTURE_H
 #define MOX_CAPTURE_H
@@ -23,27 +33,48 @@
 #define MOX_C_API
 #endif
 
+/* The version this header belongs to. MOX_VERSION_NUMBER compares as a
+ * number; mox_version_number() is the library's, which may be newer than the
+ * header a till was built with (never older: the library refuses nothing a
+ * header of the same SONAME declares). */
+#define MOX_VERSION_MAJOR 6
+#define MOX_VERSION_MINOR 25
+#define MOX_VERSION_PATCH 11
+#define MOX_VERSION_TWEAK 0
+#define MOX_MAKE_VERSION(major, minor, patch, tweak) \
+  (((uint32_t)(major) << 24) | ((uint32_t)(minor) << 16) | ((uint32_t)(patch) << 8) | (uint32_t)(tweak))
+#define MOX_VERSION_NUMBER MOX_MAKE_VERSION(MOX_VERSION_MAJOR, MOX_VERSION_MINOR, MOX_VERSION_PATCH, MOX_VERSION_TWEAK)
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
 /* What every function returns: MOX_OK, or the kind of error that stopped it.
- * The error's class name and message say more (MoxError). */
+ * The error's class name and message say more (MoxError); mox_error_name
+ * gives a code's name. New codes may be added; a till treats a code it does
+ * not know as MOX_E_FAILED. */
 enum {
   MOX_OK = 0,
-  MOX_E_ARGUMENT = 1,       /* bad input at the boundary: a null list or text, a kind out of
-                               range, text that is not UTF-8 or holds a character Windows-1252 lacks */
+  MOX_E_ARGUMENT = 1,       /* bad input at the boundary: a null list or text, a kind out of range, text
+                               that is not UTF-8 or holds a character Windows-1252 lacks (a byte order
+                               mark U+FEFF included), a MoxHost whose size this library does not know */
   MOX_E_RESULT_BUFFER = 2,  /* the result buffer is null or smaller than MOX_RESULT_MIN_SIZE */
-  MOX_E_TOO_FEW_VALUES = 3, /* fewer values than the module reads */
+  MOX_E_TOO_FEW_VALUES = 3, /* fewer than MOX_VALUE_COUNT values */
   MOX_E_CONVERSION = 4,     /* a value that does not convert to the kind its index needs */
-  MOX_E_THREAD = 5,         /* called from a thread other than the Qt application's */
+  MOX_E_THREAD = 5,         /* called from a thread other than the one that made the first call (or,
+                               in a till's own Qt application, other than that application's) */
   MOX_E_BUSY = 6,           /* a capture is running (a call from inside a callback, for one) */
-  MOX_E_NO_APPLICATION = 7, /* no Qt application, and none can be made: no display to show the
-                               form on, or the process runs a Qt application without widgets */
+  MOX_E_NO_APPLICATION = 7, /* no Qt application, and none can be made: no display that answers for
+                               the platform QT_QPA_PLATFORM, WAYLAND_DISPLAY or DISPLAY names, a
+                               platform this interface does not start, or a Qt application without
+                               widgets */
   MOX_E_HOST = 8,           /* a host service failed: a callback reported an error, or the PIN pad
                                was asked for with no PIN-pad callbacks registered */
   MOX_E_MODULE = 9,         /* the module's package could not be loaded */
-  MOX_E_FAILED = 10         /* any other error of the module; its class name says which */
+  MOX_E_FAILED = 10,        /* any other error of the module; its class name says which */
+  MOX_E_PROCESS = 11,       /* called in a child process made with fork() after the first call */
+  MOX_E_STOPPED = 12        /* the capture was ended by mox_stop or mox_stop_from_signal; the result
+                               buffer is as the till left it */
 };
 
 /* The kinds of a value in the till's list. */
@@ -56,6 +87,30 @@ enum {
   MOX_TEXT = 5     /* text */
 };
 
+/* The positions in the till's list of the values the module reads; every
+ * other position below MOX_VALUE_COUNT is never looked at and may hold
+ * anything, as may every value past MOX_VALUE_GROUPED_ENTRY. Texts convert by the value rules
+ * (integers, reals and booleans give their text); integers must fit in 32
+ * bits. */
+enum {
+  MOX_VALUE_TITLE = 0,                 /* text: the title of the form and of its dialogs */
+  MOX_VALUE_TEF = 7,                   /* text: exactly "S", with MOX_VALUE_PINPAD exactly "T",
+                                          offers the PIN pad first */
+  MOX_VALUE_BUSY_VALUE1 = 8,           /* integer: busy_on's value1 */
+  MOX_VALUE_BUSY_VALUE2 = 9,           /* integer: busy_on's value2 */
+  MOX_VALUE_TIMED_STATUS_DIALOGS = 10, /* integer: not 0 closes the PIN pad's status dialogs after 5 s */
+  MOX_VALUE_PINPAD = 11,               /* text: see MOX_VALUE_TEF */
+  MOX_VALUE_PINPAD_TEXT1 = 12,         /* text: pinpad_read's texts[0] */
+  MOX_VALUE_PINPAD_TEXT2 = 13,         /* text: texts[1] */
+  MOX_VALUE_PINPAD_TEXT3 = 14,         /* text: texts[2] */
+  MOX_VALUE_PINPAD_TEXT4 = 15,         /* text: texts[3] */
+  MOX_VALUE_PINPAD_TEXT5 = 16,         /* text: texts[4] */
+  MOX_VALUE_COUNT = 17,                /* the fewest values a capture takes */
+  MOX_VALUE_GROUPED_ENTRY = 17         /* optional integer, read only when count reaches it: not 0
+                                          shows the entry grouped as the kind it is becoming
+                                          (529.982.247-25); the result stays as typed */
+};
+
 /* One value of the till's list: kind says which field holds it. */
 typedef struct MoxValue {
   int32_t kind;     /* one of MOX_EMPTY ... MOX_TEXT */
@@ -65,8 +120,14 @@ typedef struct MoxValue {
   const char* text; /* MOX_TEXT: UTF-8, every character one Windows-1252 has */
 } MoxValue;
 
-#define MOX_ERROR_CLASS_SIZE 64
-#define MOX_ERROR_MESSAGE_SIZE 512
+enum {
+  MOX_ERROR_CLASS_SIZE = 64,
+  MOX_ERROR_MESSAGE_SIZE = 512,
+  /* The smallest result buffer: the longest identifier the form returns (16
+   * characters) and its NUL. A PIN pad's text is read into a buffer as large
+   * as the till's own result buffer, so whatever the capture returns fits. */
+  MOX_RESULT_MIN_SIZE = 17
+};
 
 /* An error: its code, the class name of the module's error ("Exception",
  * "EVariantTypeCastError", ...) and its message in Portuguese, both UTF-8 and
@@ -76,11 +137,6 @@ typedef struct MoxError {
   char class_name[MOX_ERROR_CLASS_SIZE];
   char message[MOX_ERROR_MESSAGE_SIZE];
 } MoxError;
-
-/* The smallest result buffer: the longest identifier the form returns (16
- * characters) and its NUL. A PIN pad's text is read into a buffer as large as
- * the till's own result buffer, so whatever the capture returns fits. */
-#define MOX_RESULT_MIN_SIZE 17
 
 /* The host's services. Each callback gets the context registered with it
  * and returns 0 when it did its work; any other value reports an error, whose
@@ -93,15 +149,17 @@ typedef struct MoxError {
 /* The CPF or CNPJ check: *valid = 1 when text is a valid number, else 0. */
 typedef int32_t (*MoxCheck)(void* context, const char* text, int32_t* valid, char* message, size_t message_size);
 
-/* The busy indicator, on with a text and the two integers of values 8 and 9. */
+/* The busy indicator, on with a text and the integers of MOX_VALUE_BUSY_VALUE1 and 2. */
 typedef int32_t (*MoxBusyOn)(void* context, const char* text, int32_t value1, int32_t value2, char* message,
                              size_t message_size);
 typedef int32_t (*MoxBusyOff)(void* context, char* message, size_t message_size);
 
-/* The PIN-pad read: texts holds the five texts of values 12 to 16, value is
- * 0. The callback sets *status (0 when the PIN pad read a number; it comes in
- * as -1, and any status but 0 hands the capture to the form) and writes the
- * text it read into text (text_size bytes, the NUL included). */
+/* The PIN-pad read: texts holds the five texts of MOX_VALUE_PINPAD_TEXT1 to 5,
+ * value is 0. The callback sets *status (0 when the PIN pad read a number; it
+ * comes in as -1, and any status but 0 hands the capture to the form) and
+ * writes the text it read into text (text_size bytes, the NUL included). A
+ * read that waits for the customer should also return when the till stops
+ * the capture: the module cannot end a callback. */
 typedef int32_t (*MoxPinpadRead)(void* context, const char* const* texts, int32_t value, int32_t* status, char* text,
                                  size_t text_size, char* message, size_t message_size);
 
@@ -109,11 +167,15 @@ typedef int32_t (*MoxPinpadRead)(void* context, const char* const* texts, int32_
  * which the callback may set to 0. */
 typedef int32_t (*MoxFiscalReports)(void* context, uint16_t* key, char* message, size_t message_size);
 
-/* What a till registers. A null check leaves the host kit's standard rule
- * (CNPJs with letters included); with no busy_on, busy_off or pinpad_read the
- * PIN-pad path is refused; with no fiscal_reports, F1 reports that in a
- * dialog, as a C++ till whose procedure is unset. */
+/* What a till registers; set size to sizeof(MoxHost). A null check leaves
+ * the host kit's standard rule (CNPJs with letters included); with no
+ * busy_on, busy_off or pinpad_read the PIN-pad path is refused; with no
+ * fiscal_reports, F1 reports that in a dialog, as a C++ till whose procedure
+ * is unset. Later versions add fields at the end only: the library reads the
+ * fields size covers in full and takes the rest as null, so a till built
+ * with an older header keeps working. */
 typedef struct MoxHost {
+  uint32_t size;
   void* context;
   MoxCheck cpf_ok;
   MoxCheck cnpj_ok;
@@ -123,8 +185,15 @@ typedef struct MoxHost {
   MoxFiscalReports fiscal_reports;
 } MoxHost;
 
-/* The module's version, "6.25.11.0"; a static text. */
+/* The library's version, "6.25.11.0"; a static text. */
 MOX_C_API const char* mox_version(void);
+
+/* The library's version as MOX_VERSION_NUMBER spells it. */
+MOX_C_API uint32_t mox_version_number(void);
+
+/* The name of a code, "MOX_E_THREAD" for MOX_E_THREAD; the empty text for a
+ * code this library does not know. A static text. */
+MOX_C_API const char* mox_error_name(int32_t code);
 
 /* Registers the host's services (copied; null unregisters all of them).
  * Refused while a capture runs. error may be null. */
@@ -135,17 +204,27 @@ MOX_C_API int32_t mox_set_host(const MoxHost* host, MoxError* error);
  *   cartão RUVO  9999 9999 9999 9999  16 digits, 629897 and a Luhn check digit
  *   CPF          999.999.999-99       11 digits
  *   CNPJ         AA.AAA.AAA/AAAA-99   12 digits or capital letters, 2 digits
- * values: the till's list, count values (at least 17; indices 0 and 7 to 16
- * are read, with the same conversions and in the same order as the C++
- * entry CriaDadosRuvo; the others are never looked at). Index 17 is
- * optional, read only when count reaches it: an integer, not 0 to show the
- * entry grouped as above while it is typed (the result stays ungrouped);
- * a shorter list shows it as typed. Values past 17 are never looked at.
- * On MOX_OK result holds the identifier, or the empty text when none was
- * given; on an error result is as the till left it and error (which may be
- * null) says why. Bad input is refused before anything is shown. */
+ * values: the till's list, count values (at least MOX_VALUE_COUNT; the
+ * MOX_VALUE_ positions are read, with the same conversions and in the same
+ * order as the C++ entry CriaDadosRuvo; MOX_VALUE_GROUPED_ENTRY only when
+ * count reaches it). On MOX_OK result holds the identifier, or the empty
+ * text when none was given; on an error result is as the till left it and
+ * error (which may be null) says why. Bad input is refused before anything
+ * is shown. */
 MOX_C_API int32_t mox_cria_dados_ruvo(const MoxValue* values, size_t count, char* result, size_t result_size,
                                       MoxError* error);
+
+/* Ends the running capture as the form's Exit key would, wherever it is (the
+ * form, a dialog, the PIN-pad question); the capture's call then returns
+ * MOX_E_STOPPED. A PIN-pad read already in the till's callback runs to its
+ * end first, and the module calls no further service of the till but
+ * busy_off. Does nothing when no capture runs: a stop never carries over to
+ * the next capture. May be called from any thread. */
+MOX_C_API void mox_stop(void);
+
+/* The same, async-signal-safe: a till's signal handler (SIGTERM, SIGINT)
+ * may call it. It only writes to a descriptor the module watches. */
+MOX_C_API void mox_stop_from_signal(void);
 
 /* Ends the Qt application the interface made, if it made one; the next
  * capture makes a new one. A till's own application is left alone. Refused

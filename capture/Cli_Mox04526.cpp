@@ -64,11 +64,11 @@ void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno) 
   // else may be read from another thread.
   QCoreApplication* app = QCoreApplication::instance();
   if (app && QThread::currentThread() != app->thread())
-    throw Exception(AnsiString::FromUtf8("A captura só pode ser chamada na thread da interface do caixa"));
+    throw ECaptureWrongThread(AnsiString::FromUtf8("A captura só pode ser chamada na thread da interface do caixa"));
   if (!qobject_cast<QApplication*>(app))
-    throw Exception(AnsiString::FromUtf8("Não há aplicação Qt para exibir o formulário de captura"));
+    throw ECaptureNoApplication(AnsiString::FromUtf8("Não há aplicação Qt para exibir o formulário de captura"));
   if (capturing)
-    throw Exception(AnsiString::FromUtf8("Já existe uma captura de identificação do cliente em andamento"));
+    throw ECaptureBusy(AnsiString::FromUtf8("Já existe uma captura de identificação do cliente em andamento"));
   TCaptureScope scope;
   const TCaptureParams p = TCaptureParams::Read(Params, Params_High);
 

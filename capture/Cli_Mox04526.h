@@ -2,6 +2,7 @@
 
 // What a host needs to call the capture module, whether it links the
 // package or looks CriaDadosRuvo up by name after dlopen.
+#include "capture/CaptureErrors.h"
 #include "capture/ModuleExport.h"
 #include "rtl/AnsiString.h"
 #include "rtl/SysUtils.h"  // the errors it raises
@@ -23,7 +24,8 @@ MOX_EXPORT extern TfrmDadosRuvo* frmDadosRuvo;
 // index of its last.
 // Retorno: receives the identifier, or the empty text when none was given.
 // Errors reach the host as the platform's exceptions (derived from
-// Exception); Retorno then keeps the host's value.
+// Exception; its refusals as the types of capture/CaptureErrors.h); Retorno
+// then keeps the host's value.
 MOX_EXPORT void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno);
 
 }  // namespace Cli_Mox04526

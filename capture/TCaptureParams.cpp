@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "capture/CaptureErrors.h"
 #include "rtl/SysUtils.h"
 
 namespace Cli_Mox04526 {
@@ -18,9 +19,9 @@ std::string ReceivedCount(int64_t count) {
 
 TCaptureParams TCaptureParams::Read(const Variant* Params, int Params_High) {
   if (!Params || Params_High < kHostValueCount - 1)
-    throw Exception(AnsiString::FromUtf8("A lista de parâmetros deve ter pelo menos " +
-                                         std::to_string(kHostValueCount) + " valores (recebido" +
-                                         ReceivedCount(Params ? int64_t{Params_High} + 1 : 0) + ")"));
+    throw ECaptureTooFewValues(AnsiString::FromUtf8("A lista de parâmetros deve ter pelo menos " +
+                                                    std::to_string(kHostValueCount) + " valores (recebido" +
+                                                    ReceivedCount(Params ? int64_t{Params_High} + 1 : 0) + ")"));
   TCaptureParams converted;
   for (const THostValue& value : kHostValues) {
     const auto i = static_cast<std::size_t>(value.index);

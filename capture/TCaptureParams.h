@@ -16,9 +16,9 @@ class TCaptureParams {
   // Converts the values of the host's list (address of the first, index of
   // the last) that the table reads, in the table's order; an optional value
   // only when the list reaches it, else it takes its default. A list shorter
-  // than the required rows, or none, raises Exception before anything is
-  // read; a value that does not convert raises the conversion's error.
-  // Values past the table are ignored.
+  // than the required rows, or none, raises ECaptureTooFewValues before
+  // anything is read; a value that does not convert raises the conversion's
+  // error. Values past the table are ignored.
   static TCaptureParams Read(const Variant* Params, int Params_High);
 
   // The converted value of a Text row; of an Integer row.

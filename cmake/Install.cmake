@@ -10,9 +10,11 @@
 #   standins     lib_cmn, libPkg_Sul00071, libPkg_Sul00072, their hooks'
 #                headers, CMake targets and pkg-config file
 #   till         the demo till (needs standins)
-#   c            the C interface libmox_capture, its header, CMake targets
-#                and pkg-config file (needs standins: the host kit stands
-#                behind its callbacks)
+#   c            the C interface libmox_capture, its header, a CMake package
+#                and pkg-config file of its own (no C++ development files
+#                needed), the examples and bindings under the documentation
+#                folder (needs standins: the host kit stands behind its
+#                callbacks)
 # standins, till and c are left out of a plain `cmake --install`: a real till
 # brings its own host libraries.
 include(CMakePackageConfigHelpers)
@@ -125,6 +127,26 @@ _mox_install_headers(COMPONENT c EXCLUDE_FROM_ALL TARGETS mox_capture)
 install(EXPORT Pkg_Mox04526CTargets NAMESPACE Pkg_Mox04526::
   DESTINATION ${MOX_INSTALL_CMAKEDIR} COMPONENT c EXCLUDE_FROM_ALL)
 _mox_install_pkgconfig(pkg_mox04526-c c EXCLUDE_FROM_ALL)
+# A CMake package of its own under the lower-case name, so COMPONENTS c needs
+# no C++ development files; CMake prefers Pkg_Mox04526Config.cmake beside it.
+configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/pkg_mox04526-config.cmake.in
+  ${CMAKE_BINARY_DIR}/cmake/pkg_mox04526-config.cmake
+  INSTALL_DESTINATION ${MOX_INSTALL_CMAKEDIR}
+  PATH_VARS MOX_PLUGIN_PATH MOX_INSTALL_PLUGINDIR MOX_INSTALL_INCLUDEDIR)
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/cmake/pkg_mox04526-config-version.cmake
+  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_BINARY_DIR}/cmake/pkg_mox04526-config.cmake
+              ${CMAKE_BINARY_DIR}/cmake/pkg_mox04526-config-version.cmake
+  DESTINATION ${MOX_INSTALL_CMAKEDIR} COMPONENT c EXCLUDE_FROM_ALL)
+# The examples and their bindings, to copy: under the documentation folder,
+# the C one with a project that builds it against the installed package.
+set(MOX_INSTALL_EXAMPLESDIR ${MOX_INSTALL_DOCDIR}/examples)
+install(FILES examples/c/capture.c examples/c/CMakeLists.txt DESTINATION ${MOX_INSTALL_EXAMPLESDIR}/c
+  COMPONENT c EXCLUDE_FROM_ALL)
+foreach(language pascal python java csharp)
+  file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/${language}/*)
+  install(FILES ${files} DESTINATION ${MOX_INSTALL_EXAMPLESDIR}/${language} COMPONENT c EXCLUDE_FROM_ALL)
+endforeach()
 
 # --- till -----------------------------------------------------------------
 install(TARGETS till RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT till EXCLUDE_FROM_ALL)

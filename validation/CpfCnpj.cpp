@@ -6,7 +6,8 @@ namespace validation {
 
 bool IsRepeatedDigitText(std::string_view text) noexcept {
   if (text.size() != 11 && text.size() != 14) return false;
-  return words::IsDigit(text[0]) & words::TextOneRepeatedCharacter(text);
+  const bool digit = words::IsDigit(text[0]);
+  return digit & words::TextOneRepeatedCharacter(text);
 }
 
 }  // namespace validation

@@ -48,12 +48,16 @@ constexpr bool IsDigit(char c) {
 // in the middle; neither test stops at the first character that decides, so
 // neither costs a mispredicted branch on shuffled texts.
 inline bool TextAllDigits(std::string_view s) {
-  return AllDigits(Load8(s, 0)) & AllDigits(Load8(s, s.size() - 8));
+  const bool front = AllDigits(Load8(s, 0));
+  const bool back = AllDigits(Load8(s, s.size() - 8));
+  return front & back;
 }
 
 inline bool TextOneRepeatedCharacter(std::string_view s) {
   const uint64_t same = kOnes * static_cast<unsigned char>(s[0]);
-  return (Load8(s, 0) == same) & (Load8(s, s.size() - 8) == same);
+  const bool front = Load8(s, 0) == same;
+  const bool back = Load8(s, s.size() - 8) == same;
+  return front & back;
 }
 
 }  // namespace validation::words

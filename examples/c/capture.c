@@ -47,25 +47,26 @@ static MoxValue integer(int64_t i) {
   return v;
 }
 
-/* The 17 values a till passes: the title, six unused, the PIN-pad path
- * switches (7 and 11), the busy indicator's integers, the status dialogs'
- * timeout switch and the PIN pad's five texts. */
-static void till_values(MoxValue values[17], int pinpad) {
+/* The MOX_VALUE_COUNT values a till passes: the title, the PIN-pad path
+ * switches, the busy indicator's integers, the status dialogs' timeout
+ * switch and the PIN pad's five texts; the rest unused. */
+static void till_values(MoxValue values[MOX_VALUE_COUNT], int pinpad) {
   int i;
-  for (i = 0; i < 17; ++i) values[i] = text("");
-  values[0] = text("Identificação do cliente");
-  values[7] = text(pinpad ? "S" : "N");
-  values[8] = integer(0);
-  values[9] = integer(0);
-  values[10] = integer(0);
-  values[11] = text(pinpad ? "T" : "F");
+  for (i = 0; i < MOX_VALUE_COUNT; ++i) values[i] = text("");
+  values[MOX_VALUE_TITLE] = text("Identificação do cliente");
+  values[MOX_VALUE_TEF] = text(pinpad ? "S" : "N");
+  values[MOX_VALUE_BUSY_VALUE1] = integer(0);
+  values[MOX_VALUE_BUSY_VALUE2] = integer(0);
+  values[MOX_VALUE_TIMED_STATUS_DIALOGS] = integer(0);
+  values[MOX_VALUE_PINPAD] = text(pinpad ? "T" : "F");
 }
 
 static int capture(const char* what, const MoxValue* values, size_t count) {
   char result[64];
   MoxError error;
   if (mox_cria_dados_ruvo(values, count, result, sizeof result, &error) != MOX_OK) {
-    printf("%s: error %d %s: %s\n", what, (int)error.code, error.class_name, error.message);
+    printf("%s: error %d %s: %s (%s)\n", what, (int)error.code, error.class_name, error.message,
+           mox_error_name(error.code));
     return 1;
   }
   printf("%s: %s\n", what, result);
@@ -75,11 +76,12 @@ static int capture(const char* what, const MoxValue* values, size_t count) {
 int main(void) {
   Till till = {"52998224725"};
   MoxHost host;
-  MoxValue values[17];
+  MoxValue values[MOX_VALUE_COUNT];
   MoxError error;
   int failed = 0;
 
   memset(&host, 0, sizeof host);
+  host.size = sizeof host;
   host.context = &till;
   host.busy_on = busy_on;
   host.busy_off = busy_off;
@@ -92,15 +94,15 @@ int main(void) {
   fflush(stdout);
 
   till_values(values, 0);
-  failed |= capture("form", values, 17);
+  failed |= capture("form", values, MOX_VALUE_COUNT);
   fflush(stdout);
   till_values(values, 1);
-  failed |= capture("pinpad", values, 17);
+  failed |= capture("pinpad", values, MOX_VALUE_COUNT);
 
   /* A text that is no text: refused before anything is shown. */
   till_values(values, 0);
-  values[0].text = NULL;
-  if (capture("bad value", values, 17) == 0) failed = 1;
+  values[MOX_VALUE_TITLE].text = NULL;
+  if (capture("bad value", values, MOX_VALUE_COUNT) == 0) failed = 1;
 
   mox_shutdown(NULL);
   return failed;

@@ -3,20 +3,22 @@
 using System;
 
 public static class Program {
-  // The 17 values a till passes: title, six unused, the PIN-pad switches (7
-  // and 11), the busy indicator's integers, the status dialogs' timeout
-  // switch and the PIN pad's five texts.
+  // The VALUE_COUNT values a till passes: title, the PIN-pad switches, the
+  // busy indicator's integers, the status dialogs' timeout switch and the
+  // PIN pad's five texts; the rest unused.
   static MoxCapture.MoxValue[] Values(bool pinpad, string title) {
-    var v = new MoxCapture.MoxValue[17];
+    var v = new MoxCapture.MoxValue[MoxCapture.VALUE_COUNT];
     for (int i = 0; i < v.Length; i++) v[i] = MoxCapture.Text("");
-    MoxCapture.Free(new[] { v[0], v[7], v[11] });
-    v[0] = MoxCapture.Text(title);
-    v[7] = MoxCapture.Text(pinpad ? "S" : "N");
-    for (int i = 8; i <= 10; i++) {
+    int[] integers = { MoxCapture.VALUE_BUSY_VALUE1, MoxCapture.VALUE_BUSY_VALUE2,
+                       MoxCapture.VALUE_TIMED_STATUS_DIALOGS };
+    MoxCapture.Free(new[] { v[MoxCapture.VALUE_TITLE], v[MoxCapture.VALUE_TEF], v[MoxCapture.VALUE_PINPAD] });
+    v[MoxCapture.VALUE_TITLE] = MoxCapture.Text(title);
+    v[MoxCapture.VALUE_TEF] = MoxCapture.Text(pinpad ? "S" : "N");
+    foreach (int i in integers) {
       MoxCapture.Free(new[] { v[i] });
       v[i] = MoxCapture.Integer(0);
     }
-    v[11] = MoxCapture.Text(pinpad ? "T" : "F");
+    v[MoxCapture.VALUE_PINPAD] = MoxCapture.Text(pinpad ? "T" : "F");
     return v;
   }
 

@@ -8,10 +8,18 @@ using System.Text;
 
 public static class MoxCapture {
   public const int OK = 0, E_ARGUMENT = 1, E_RESULT_BUFFER = 2, E_TOO_FEW_VALUES = 3, E_CONVERSION = 4,
-                   E_THREAD = 5, E_BUSY = 6, E_NO_APPLICATION = 7, E_HOST = 8, E_MODULE = 9, E_FAILED = 10;
+                   E_THREAD = 5, E_BUSY = 6, E_NO_APPLICATION = 7, E_HOST = 8, E_MODULE = 9, E_FAILED = 10,
+                   E_PROCESS = 11, E_STOPPED = 12;
   public const int EMPTY = 0, NULL = 1, INTEGER = 2, REAL = 3, BOOLEAN = 4, TEXT = 5;
+  // Positions in the till's list (the header's MOX_VALUE_ constants).
+  public const int VALUE_TITLE = 0, VALUE_TEF = 7, VALUE_BUSY_VALUE1 = 8, VALUE_BUSY_VALUE2 = 9,
+                   VALUE_TIMED_STATUS_DIALOGS = 10, VALUE_PINPAD = 11, VALUE_PINPAD_TEXT1 = 12,
+                   VALUE_PINPAD_TEXT2 = 13, VALUE_PINPAD_TEXT3 = 14, VALUE_PINPAD_TEXT4 = 15,
+                   VALUE_PINPAD_TEXT5 = 16, VALUE_COUNT = 17,
+                   VALUE_GROUPED_ENTRY = 17;  // optional: not 0 shows the entry grouped
+  public const int ERROR_CLASS_SIZE = 64, ERROR_MESSAGE_SIZE = 512, RESULT_MIN_SIZE = 17;
   public const int RESULT_SIZE = 64;  // at least MOX_RESULT_MIN_SIZE (17)
-  const string Library = "libmox_capture.so.6";
+  const string Library = "libmox_capture.so.7";
 
   [StructLayout(LayoutKind.Sequential)]
   public struct MoxValue {
@@ -25,8 +33,8 @@ public static class MoxCapture {
   [StructLayout(LayoutKind.Sequential)]
   public struct MoxError {
     public int Code;
-    [MarshalAs(UnmanagedType.ByValArray, SizeConst = 64)] public byte[] ClassName;
-    [MarshalAs(UnmanagedType.ByValArray, SizeConst = 512)] public byte[] Message;
+    [MarshalAs(UnmanagedType.ByValArray, SizeConst = ERROR_CLASS_SIZE)] public byte[] ClassName;
+    [MarshalAs(UnmanagedType.ByValArray, SizeConst = ERROR_MESSAGE_SIZE)] public byte[] Message;
   }
 
   // Each callback returns 0 when it did its work, anything else for an error
@@ -45,6 +53,7 @@ public static class MoxCapture {
 
   [StructLayout(LayoutKind.Sequential)]
   public struct MoxHost {
+    public uint Size;  // set to the structure's own size by SetHost
     public IntPtr Context;
     public Check CpfOk;
     public Check CnpjOk;
@@ -55,6 +64,10 @@ public static class MoxCapture {
   }
 
   [DllImport(Library)] static extern IntPtr mox_version();
+  [DllImport(Library)] public static extern uint mox_version_number();
+  [DllImport(Library)] static extern IntPtr mox_error_name(int code);
+  // Ends the running capture (E_STOPPED); any thread.
+  [DllImport(Library)] public static extern void mox_stop();
   [DllImport(Library)] static extern int mox_set_host(ref MoxHost host, out MoxError error);
   [DllImport(Library)]
   static extern int mox_cria_dados_ruvo([In] MoxValue[] values, UIntPtr count, byte[] result, UIntPtr resultSize,
@@ -76,9 +89,11 @@ public static class MoxCapture {
   public static MoxHost Host { get; private set; }
 
   public static string Version() { return String(mox_version()); }
+  public static string ErrorName(int code) { return String(mox_error_name(code)); }
 
   public static void SetHost(MoxHost newHost) {
     MoxError error;
+    newHost.Size = (uint)Marshal.SizeOf(typeof(MoxHost));
     if (mox_set_host(ref newHost, out error) != OK) throw new CaptureException(error);
     Host = newHost;
   }

@@ -2,21 +2,23 @@
 // pad, then shows the error one bad value gets. The library: the property
 // mox.library, else MOX_CAPTURE_LIBRARY, else the build tree's when this
 // class was built there (build/default/examples/java), else
-// libmox_capture.so.6 on the loader's path.
+// libmox_capture.so.7 on the loader's path.
 import com.sun.jna.Pointer;
 import java.io.File;
 
 public final class Capture {
-  // The 17 values a till passes: title, six unused, the PIN-pad switches (7
-  // and 11), the busy indicator's integers, the status dialogs' timeout
-  // switch and the PIN pad's five texts.
+  // The VALUE_COUNT values a till passes: title, the PIN-pad switches, the
+  // busy indicator's integers, the status dialogs' timeout switch and the
+  // PIN pad's five texts; the rest unused.
   static MoxCapture.MoxValue[] values(boolean pinpad) {
-    MoxCapture.MoxValue[] v = MoxCapture.values(17);
+    MoxCapture.MoxValue[] v = MoxCapture.values(MoxCapture.VALUE_COUNT);
     for (MoxCapture.MoxValue value : v) MoxCapture.text(value, "");
-    MoxCapture.text(v[0], "Identificação do cliente");
-    MoxCapture.text(v[7], pinpad ? "S" : "N");
-    for (int i = 8; i <= 10; i++) MoxCapture.integer(v[i], 0);
-    MoxCapture.text(v[11], pinpad ? "T" : "F");
+    MoxCapture.text(v[MoxCapture.VALUE_TITLE], "Identificação do cliente");
+    MoxCapture.text(v[MoxCapture.VALUE_TEF], pinpad ? "S" : "N");
+    MoxCapture.integer(v[MoxCapture.VALUE_BUSY_VALUE1], 0);
+    MoxCapture.integer(v[MoxCapture.VALUE_BUSY_VALUE2], 0);
+    MoxCapture.integer(v[MoxCapture.VALUE_TIMED_STATUS_DIALOGS], 0);
+    MoxCapture.text(v[MoxCapture.VALUE_PINPAD], pinpad ? "T" : "F");
     return v;
   }
 
@@ -34,7 +36,7 @@ public final class Capture {
     String path = System.getProperty("mox.library", System.getenv("MOX_CAPTURE_LIBRARY"));
     if (path == null) {
       File classes = new File(Capture.class.getProtectionDomain().getCodeSource().getLocation().toURI());
-      File built = new File(classes, "../../lib/libmox_capture.so.6");
+      File built = new File(classes, "../../lib/libmox_capture.so.7");
       if (built.exists()) path = built.getCanonicalPath();
     }
     MoxCapture module = new MoxCapture(path);

@@ -1,6 +1,6 @@
 // The capture module's C interface (c_api/mox_capture.h) for Java, with JNA
 // (Debian's libjna-java, /usr/share/java/jna.jar). Copy this file into the
-// till. Structures, callbacks and the four functions; size_t is Java's long,
+// till. Structures, callbacks and the functions; size_t is Java's long,
 // as on 64-bit Linux.
 import com.sun.jna.Callback;
 import com.sun.jna.Library;
@@ -12,8 +12,15 @@ import java.nio.charset.StandardCharsets;
 
 public final class MoxCapture {
   public static final int OK = 0, E_ARGUMENT = 1, E_RESULT_BUFFER = 2, E_TOO_FEW_VALUES = 3, E_CONVERSION = 4,
-      E_THREAD = 5, E_BUSY = 6, E_NO_APPLICATION = 7, E_HOST = 8, E_MODULE = 9, E_FAILED = 10;
+      E_THREAD = 5, E_BUSY = 6, E_NO_APPLICATION = 7, E_HOST = 8, E_MODULE = 9, E_FAILED = 10, E_PROCESS = 11,
+      E_STOPPED = 12;
   public static final int EMPTY = 0, NULL = 1, INTEGER = 2, REAL = 3, BOOLEAN = 4, TEXT = 5;
+  // Positions in the till's list (the header's MOX_VALUE_ constants).
+  public static final int VALUE_TITLE = 0, VALUE_TEF = 7, VALUE_BUSY_VALUE1 = 8, VALUE_BUSY_VALUE2 = 9,
+      VALUE_TIMED_STATUS_DIALOGS = 10, VALUE_PINPAD = 11, VALUE_PINPAD_TEXT1 = 12, VALUE_PINPAD_TEXT2 = 13,
+      VALUE_PINPAD_TEXT3 = 14, VALUE_PINPAD_TEXT4 = 15, VALUE_PINPAD_TEXT5 = 16, VALUE_COUNT = 17,
+      VALUE_GROUPED_ENTRY = 17;  // optional: not 0 shows the entry grouped
+  public static final int ERROR_CLASS_SIZE = 64, ERROR_MESSAGE_SIZE = 512, RESULT_MIN_SIZE = 17;
   public static final int RESULT_SIZE = 64; // at least MOX_RESULT_MIN_SIZE (17)
 
   @Structure.FieldOrder({"kind", "booleanValue", "integer", "real", "text"})
@@ -28,8 +35,8 @@ public final class MoxCapture {
   @Structure.FieldOrder({"code", "className", "message"})
   public static class MoxError extends Structure {
     public int code;
-    public byte[] className = new byte[64];
-    public byte[] message = new byte[512];
+    public byte[] className = new byte[ERROR_CLASS_SIZE];
+    public byte[] message = new byte[ERROR_MESSAGE_SIZE];
   }
 
   // Each callback returns 0 when it did its work, anything else for an error
@@ -51,8 +58,10 @@ public final class MoxCapture {
     int invoke(Pointer context, Pointer key, Pointer message, long messageSize);
   }
 
-  @Structure.FieldOrder({"context", "cpfOk", "cnpjOk", "busyOn", "busyOff", "pinpadRead", "fiscalReports"})
+  // size is set to the structure's own size when it is registered.
+  @Structure.FieldOrder({"size", "context", "cpfOk", "cnpjOk", "busyOn", "busyOff", "pinpadRead", "fiscalReports"})
   public static class MoxHost extends Structure {
+    public int size;
     public Pointer context;
     public Check cpfOk;
     public Check cnpjOk;
@@ -64,6 +73,9 @@ public final class MoxCapture {
 
   public interface Lib extends Library {
     String mox_version();
+    int mox_version_number();
+    String mox_error_name(int code);
+    void mox_stop();
     int mox_set_host(MoxHost host, MoxError error);
     int mox_cria_dados_ruvo(MoxValue values, long count, byte[] result, long resultSize, MoxError error);
     int mox_shutdown(MoxError error);
@@ -84,16 +96,21 @@ public final class MoxCapture {
   private final Lib lib;
   private MoxHost host; // the callbacks live as long as they are registered
 
-  // path: the library's file, or null for libmox_capture.so.6 on the loader's path.
+  // path: the library's file, or null for libmox_capture.so.7 on the loader's path.
   public MoxCapture(String path) {
-    lib = Native.load(path != null ? path : "libmox_capture.so.6", Lib.class,
+    lib = Native.load(path != null ? path : "libmox_capture.so.7", Lib.class,
                       java.util.Map.of(Library.OPTION_STRING_ENCODING, "UTF-8"));
   }
 
   public String version() { return lib.mox_version(); }
+  public int versionNumber() { return lib.mox_version_number(); }
+  public String errorName(int code) { return lib.mox_error_name(code); }
+  // Ends the running capture (MOX_E_STOPPED); any thread.
+  public void stop() { lib.mox_stop(); }
 
   public void setHost(MoxHost newHost) throws CaptureException {
     MoxError error = new MoxError();
+    newHost.size = newHost.size();
     if (lib.mox_set_host(newHost, error) != OK) throw new CaptureException(error);
     host = newHost;
   }

@@ -33,28 +33,29 @@ begin
   Result := 0;
 end;
 
-{ The 17 values a till passes: title, six unused, the PIN-pad switches (7
-  and 11), the busy indicator's integers, the status dialogs' timeout switch
-  and the PIN pad's five texts. }
+{ The MOX_VALUE_COUNT values a till passes: title, the PIN-pad switches, the
+  busy indicator's integers, the status dialogs' timeout switch and the PIN
+  pad's five texts; the rest unused. }
 procedure TillValues(var values: array of TMoxValue; pinpad: Boolean; const title: RawByteString);
 var
   i: Integer;
 begin
   for i := 0 to High(values) do
     values[i] := MoxText('');
-  values[0] := MoxText(title);
+  values[MOX_VALUE_TITLE] := MoxText(title);
   if pinpad then
   begin
-    values[7] := MoxText('S');
-    values[11] := MoxText('T');
+    values[MOX_VALUE_TEF] := MoxText('S');
+    values[MOX_VALUE_PINPAD] := MoxText('T');
   end
   else
   begin
-    values[7] := MoxText('N');
-    values[11] := MoxText('F');
+    values[MOX_VALUE_TEF] := MoxText('N');
+    values[MOX_VALUE_PINPAD] := MoxText('F');
   end;
-  for i := 8 to 10 do
-    values[i] := MoxInteger(0);
+  values[MOX_VALUE_BUSY_VALUE1] := MoxInteger(0);
+  values[MOX_VALUE_BUSY_VALUE2] := MoxInteger(0);
+  values[MOX_VALUE_TIMED_STATUS_DIALOGS] := MoxInteger(0);
 end;
 
 function Capture(const what: string; var values: array of TMoxValue): Boolean;
@@ -72,11 +73,12 @@ end;
 
 var
   host: TMoxHost;
-  values: array[0..16] of TMoxValue;
+  values: array[0..MOX_VALUE_COUNT - 1] of TMoxValue;
   ok: Boolean;
 begin
   WriteLn('module ', mox_version);
   FillChar(host, SizeOf(host), 0);
+  host.size := SizeOf(host);
   host.busy_on := BusyOn;
   host.busy_off := BusyOff;
   host.pinpad_read := PinpadRead;

@@ -22,6 +22,8 @@ const
   MOX_E_HOST = 8;
   MOX_E_MODULE = 9;
   MOX_E_FAILED = 10;
+  MOX_E_PROCESS = 11;
+  MOX_E_STOPPED = 12;
 
   MOX_EMPTY = 0;
   MOX_NULL = 1;
@@ -30,6 +32,23 @@ const
   MOX_BOOLEAN = 4;
   MOX_TEXT = 5;
 
+  { Positions in the till's list. }
+  MOX_VALUE_TITLE = 0;
+  MOX_VALUE_TEF = 7;
+  MOX_VALUE_BUSY_VALUE1 = 8;
+  MOX_VALUE_BUSY_VALUE2 = 9;
+  MOX_VALUE_TIMED_STATUS_DIALOGS = 10;
+  MOX_VALUE_PINPAD = 11;
+  MOX_VALUE_PINPAD_TEXT1 = 12;
+  MOX_VALUE_PINPAD_TEXT2 = 13;
+  MOX_VALUE_PINPAD_TEXT3 = 14;
+  MOX_VALUE_PINPAD_TEXT4 = 15;
+  MOX_VALUE_PINPAD_TEXT5 = 16;
+  MOX_VALUE_COUNT = 17;
+  MOX_VALUE_GROUPED_ENTRY = 17;  { optional: not 0 shows the entry grouped }
+
+  MOX_ERROR_CLASS_SIZE = 64;
+  MOX_ERROR_MESSAGE_SIZE = 512;
   MOX_RESULT_MIN_SIZE = 17;
 
 type
@@ -44,8 +63,8 @@ type
 
   TMoxError = record
     code: Int32;
-    class_name: array[0..63] of AnsiChar;
-    message: array[0..511] of AnsiChar;
+    class_name: array[0..MOX_ERROR_CLASS_SIZE - 1] of AnsiChar;
+    message: array[0..MOX_ERROR_MESSAGE_SIZE - 1] of AnsiChar;
   end;
   PMoxError = ^TMoxError;
 
@@ -61,7 +80,9 @@ type
   TMoxFiscalReports = function(context: Pointer; key: PWord; message: PAnsiChar;
     message_size: SizeUInt): Int32; cdecl;
 
+  { size: SizeOf(TMoxHost). }
   TMoxHost = record
+    size: UInt32;
     context: Pointer;
     cpf_ok: TMoxCheck;
     cnpj_ok: TMoxCheck;
@@ -73,6 +94,11 @@ type
   PMoxHost = ^TMoxHost;
 
 function mox_version: PAnsiChar; cdecl; external MOX_LIBRARY;
+function mox_version_number: UInt32; cdecl; external MOX_LIBRARY;
+function mox_error_name(code: Int32): PAnsiChar; cdecl; external MOX_LIBRARY;
+{ Ends the running capture (MOX_E_STOPPED); any thread, a signal handler too. }
+procedure mox_stop; cdecl; external MOX_LIBRARY;
+procedure mox_stop_from_signal; cdecl; external MOX_LIBRARY;
 function mox_set_host(host: PMoxHost; error: PMoxError): Int32; cdecl; external MOX_LIBRARY;
 function mox_cria_dados_ruvo(values: PMoxValue; count: SizeUInt; result: PAnsiChar; result_size: SizeUInt;
   error: PMoxError): Int32; cdecl; external MOX_LIBRARY;

@@ -3,23 +3,29 @@
 pad, then shows the error one bad value gets.
 
 The library: MOX_CAPTURE_LIBRARY, else this tree's build/default, else the
-installed libmox_capture.so.6 on the loader's path."""
+installed libmox_capture.so.7 on the loader's path."""
 import os
 import sys
 
+import mox_capture
 from mox_capture import CaptureError, Module
 
 here = os.path.dirname(os.path.abspath(__file__))
-built = os.path.join(here, "..", "..", "build", "default", "lib", "libmox_capture.so.6")
-module = Module(os.environ.get("MOX_CAPTURE_LIBRARY") or (built if os.path.exists(built) else "libmox_capture.so.6"))
+built = os.path.join(here, "..", "..", "build", "default", "lib", "libmox_capture.so.7")
+module = Module(os.environ.get("MOX_CAPTURE_LIBRARY") or (built if os.path.exists(built) else "libmox_capture.so.7"))
 
 
 def values(pinpad):
-    """The 17 values a till passes: title, six unused, the PIN-pad switches
-    (7 and 11), the busy indicator's integers, the status dialogs' timeout
-    switch and the PIN pad's five texts."""
-    return ["Identificação do cliente", "", "", "", "", "", "", "S" if pinpad else "N", 0, 0, 0,
-            "T" if pinpad else "F", "", "", "", "", ""]
+    """The VALUE_COUNT values a till passes: title, the PIN-pad switches, the
+    busy indicator's integers, the status dialogs' timeout switch and the PIN
+    pad's five texts; the rest unused."""
+    list_ = [""] * mox_capture.VALUE_COUNT
+    list_[mox_capture.VALUE_TITLE] = "Identificação do cliente"
+    list_[mox_capture.VALUE_TEF] = "S" if pinpad else "N"
+    list_[mox_capture.VALUE_PINPAD] = "T" if pinpad else "F"
+    for i in (mox_capture.VALUE_BUSY_VALUE1, mox_capture.VALUE_BUSY_VALUE2, mox_capture.VALUE_TIMED_STATUS_DIALOGS):
+        list_[i] = 0
+    return list_
 
 
 def capture(what, list_):
@@ -38,7 +44,7 @@ module.set_host(busy_on=lambda text, a, b: print(f"busy on: {text}|{a}|{b}", fil
 ok = capture("form", values(False))
 ok &= capture("pinpad", values(True))
 bad = values(False)
-bad[0] = "Identificação \u0100"  # a letter Windows-1252 lacks: refused before anything is shown
+bad[mox_capture.VALUE_TITLE] = "Identificação \u0100"  # a letter Windows-1252 lacks: refused before anything is shown
 ok &= not capture("bad value", bad)
 module.shutdown()
 sys.exit(0 if ok else 1)

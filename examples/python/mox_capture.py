@@ -3,7 +3,7 @@
 Copy this file into the till. Load the library once, register the till's
 services, call capture() on the thread that loaded it:
 
-    module = Module()                      # or Module("/opt/pkg_mox04526/lib/libmox_capture.so.6")
+    module = Module()                      # or Module("/opt/pkg_mox04526/lib/libmox_capture.so.7")
     module.set_host(pinpad_read=read)      # read(texts, value) -> (status, text)
     identifier = module.capture(values)    # 17 values: None, NULL, int, float, bool or str
 
@@ -12,9 +12,42 @@ raised in a callback reaches the module as that service's error.
 """
 import ctypes
 
-OK, E_ARGUMENT, E_RESULT_BUFFER, E_TOO_FEW_VALUES, E_CONVERSION, E_THREAD, E_BUSY, \
-    E_NO_APPLICATION, E_HOST, E_MODULE, E_FAILED = range(11)
-_EMPTY, _NULL, _INTEGER, _REAL, _BOOLEAN, _TEXT = range(6)
+# The codes, kinds, value positions and sizes of the header, without its MOX_ prefix.
+OK = 0
+E_ARGUMENT = 1
+E_RESULT_BUFFER = 2
+E_TOO_FEW_VALUES = 3
+E_CONVERSION = 4
+E_THREAD = 5
+E_BUSY = 6
+E_NO_APPLICATION = 7
+E_HOST = 8
+E_MODULE = 9
+E_FAILED = 10
+E_PROCESS = 11
+E_STOPPED = 12
+EMPTY = 0
+NULL_KIND = 1  # MOX_NULL; NULL below is the value itself
+INTEGER = 2
+REAL = 3
+BOOLEAN = 4
+TEXT = 5
+VALUE_TITLE = 0
+VALUE_TEF = 7
+VALUE_BUSY_VALUE1 = 8
+VALUE_BUSY_VALUE2 = 9
+VALUE_TIMED_STATUS_DIALOGS = 10
+VALUE_PINPAD = 11
+VALUE_PINPAD_TEXT1 = 12
+VALUE_PINPAD_TEXT2 = 13
+VALUE_PINPAD_TEXT3 = 14
+VALUE_PINPAD_TEXT4 = 15
+VALUE_PINPAD_TEXT5 = 16
+VALUE_COUNT = 17
+VALUE_GROUPED_ENTRY = 17  # optional: not 0 shows the entry grouped
+ERROR_CLASS_SIZE = 64
+ERROR_MESSAGE_SIZE = 512
+RESULT_MIN_SIZE = 17
 RESULT_SIZE = 64  # at least MOX_RESULT_MIN_SIZE (17)
 
 
@@ -32,7 +65,8 @@ class Value(ctypes.Structure):
 
 
 class Error(ctypes.Structure):
-    _fields_ = [("code", ctypes.c_int32), ("class_name", ctypes.c_char * 64), ("message", ctypes.c_char * 512)]
+    _fields_ = [("code", ctypes.c_int32), ("class_name", ctypes.c_char * ERROR_CLASS_SIZE),
+                ("message", ctypes.c_char * ERROR_MESSAGE_SIZE)]
 
 
 _message = (ctypes.c_void_p, ctypes.c_size_t)  # the buffer a failing callback writes its message into
@@ -45,7 +79,7 @@ _FiscalReports = ctypes.CFUNCTYPE(ctypes.c_int32, ctypes.c_void_p, ctypes.POINTE
 
 
 class Host(ctypes.Structure):
-    _fields_ = [("context", ctypes.c_void_p), ("cpf_ok", _Check), ("cnpj_ok", _Check), ("busy_on", _BusyOn),
+    _fields_ = [("size", ctypes.c_uint32), ("context", ctypes.c_void_p), ("cpf_ok", _Check), ("cnpj_ok", _Check), ("busy_on", _BusyOn),
                 ("busy_off", _BusyOff), ("pinpad_read", _PinpadRead), ("fiscal_reports", _FiscalReports)]
 
 
@@ -77,10 +111,16 @@ def _service(function):
 
 
 class Module:
-    def __init__(self, path="libmox_capture.so.6"):
+    def __init__(self, path="libmox_capture.so.7"):
         lib = ctypes.CDLL(path)
         lib.mox_version.restype = ctypes.c_char_p
         lib.mox_version.argtypes = []
+        lib.mox_version_number.restype = ctypes.c_uint32
+        lib.mox_version_number.argtypes = []
+        lib.mox_error_name.restype = ctypes.c_char_p
+        lib.mox_error_name.argtypes = [ctypes.c_int32]
+        lib.mox_stop.restype = None
+        lib.mox_stop.argtypes = []
         lib.mox_set_host.argtypes = [ctypes.POINTER(Host), ctypes.POINTER(Error)]
         lib.mox_cria_dados_ruvo.argtypes = [ctypes.POINTER(Value), ctypes.c_size_t, ctypes.c_char_p, ctypes.c_size_t,
                                             ctypes.POINTER(Error)]
@@ -93,6 +133,16 @@ class Module:
     def version(self):
         return self._lib.mox_version().decode("utf-8")
 
+    def version_number(self):
+        return self._lib.mox_version_number()
+
+    def error_name(self, code):
+        return self._lib.mox_error_name(code).decode("utf-8")
+
+    def stop(self):
+        """Ends the running capture (CaptureError E_STOPPED); any thread."""
+        self._lib.mox_stop()
+
     def set_host(self, cpf_ok=None, cnpj_ok=None, busy_on=None, busy_off=None, pinpad_read=None,
                  fiscal_reports=None):
         """Registers the till's services, Python functions (None: not given):
@@ -100,6 +150,7 @@ class Module:
         busy_off(); pinpad_read(texts, value) -> (status, text), status 0 when
         read; fiscal_reports(key) -> the key's new code or None."""
         host = Host()
+        host.size = ctypes.sizeof(Host)
         if cpf_ok:
             host.cpf_ok = _Check(_service(lambda _, t, valid: valid.__setitem__(0, 1 if cpf_ok(t.decode()) else 0)))
         if cnpj_ok:
@@ -129,17 +180,17 @@ class Module:
         array = (Value * len(values))()
         for slot, value in zip(array, values):
             if value is None:
-                slot.kind = _EMPTY
+                slot.kind = EMPTY
             elif value is NULL:
-                slot.kind = _NULL
+                slot.kind = NULL_KIND
             elif isinstance(value, bool):
-                slot.kind, slot.boolean = _BOOLEAN, int(value)
+                slot.kind, slot.boolean = BOOLEAN, int(value)
             elif isinstance(value, int):
-                slot.kind, slot.integer = _INTEGER, value
+                slot.kind, slot.integer = INTEGER, value
             elif isinstance(value, float):
-                slot.kind, slot.real = _REAL, value
+                slot.kind, slot.real = REAL, value
             else:
-                slot.kind, slot.text = _TEXT, value.encode("utf-8") if isinstance(value, str) else value
+                slot.kind, slot.text = TEXT, value.encode("utf-8") if isinstance(value, str) else value
         result = ctypes.create_string_buffer(RESULT_SIZE)
         self._check(self._lib.mox_cria_dados_ruvo, array, len(values), result, RESULT_SIZE)
         return result.value.decode("utf-8")

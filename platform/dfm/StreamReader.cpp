@@ -28,7 +28,7 @@ void StreamReader::Fail(std::size_t offset, const std::string& what) const {
   AnsiString message = AnsiString::FromUtf8(text);
   if (!property_.empty())
     // The name is stream bytes, kept as they are.
-    message += AnsiString::FromUtf8(" (propriedade ") + AnsiString(property_) + AnsiString(")");
+    message += AnsiString::FromUtf8(" (propriedade ") + AnsiString(std::string(property_)) + AnsiString(")");
   throw EReadError(message);
 }
 
@@ -93,7 +93,7 @@ DfmObject StreamReader::ReadStream() {
 }
 
 DfmObject StreamReader::ReadObject(int depth) {
-  property_.clear();
+  property_ = {};
   if (depth > kMaxNesting) Fail(pos_, Nesting());
   DfmObject object;
   const std::size_t at = pos_;
@@ -125,12 +125,16 @@ DfmObject StreamReader::ReadObject(int depth) {
 }
 
 void StreamReader::ReadProperties(std::vector<DfmProperty>& properties, int depth) {
+  // Room for a form control's usual count, so the list seldom moves; the
+  // tree lives only while a form is read.
+  properties.reserve(24);
   for (;;) {
-    property_.clear();
+    property_ = {};
     std::string name = ShortString("o nome da propriedade");
-    if (name.empty()) return;
+    if (name.empty()) break;
     property_ = name;
     DfmValue value = ReadValue(depth);
+    property_ = {};
     properties.push_back(DfmProperty{std::move(name), std::move(value)});
   }
 }
@@ -224,7 +228,7 @@ DfmValue StreamReader::ReadCollection(std::size_t at, int depth) {
   if (depth + 1 > kMaxNesting) Fail(at, Nesting());
   DfmValue v;
   v.type = ValueType::Collection;
-  const std::string owner = property_;
+  const std::string_view owner = property_;
   for (;;) {
     property_ = owner;
     const std::size_t itemAt = pos_;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace dfm {
 
@@ -37,8 +38,9 @@ class StreamReader {
 
   std::span<const uint8_t> s_;
   std::size_t pos_ = 0;
-  // For messages: the property whose value is being read.
-  std::string property_;
+  // For messages: the property whose value is being read. A view of the name
+  // ReadProperties holds while it reads the value, so no name is copied.
+  std::string_view property_;
 };
 
 }  // namespace dfm

@@ -1,8 +1,10 @@
 #include "FormReader_p.h"
 
-#include <map>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,17 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) {
   throw EReadError(AnsiString::FromUtf8("Erro ao ler " + where + ": " + what));
+}
+
+// A property's place, "Component.Property", spelled out only for an error:
+// a form sets some 1 400 properties and almost never fails.
+struct Where {
+  const std::string& object;
+  const std::string& property;
+};
+
+[[noreturn]] void Fail(const Where& where, const std::string& what) {
+  Fail(where.object + "." + where.property, what);
 }
 
 QMetaMethod FindHandler(QObject* root, const std::string& name) {
@@ -103,7 +116,7 @@ class Reader {
     boundFields_.push_back(index);
   }
 
-  static int Int32(const std::string& where, const dfm::DfmValue& v) {
+  static int Int32(const Where& where, const dfm::DfmValue& v) {
     if (!v.IsInteger()) Fail(where, "esperado um inteiro");
     const int64_t n = v.AsInteger();
     if (n < INT32_MIN || n > INT32_MAX) Fail(where, "inteiro fora dos limites");
@@ -115,13 +128,12 @@ class Reader {
   }
 
   void SetProperty(TComponent* component, const dfm::DfmObject& object, const dfm::DfmProperty& p) {
-    const std::string where = object.name + "." + p.name;
-    const bool isControl = dynamic_cast<TControl*>(component) != nullptr;
+    const Where where{object.name, p.name};
     if (p.name == "Tag") {
       component->SetTag(Int32(where, p.value));
       return;
     }
-    if (!isControl && (p.name == "Left" || p.name == "Top")) {
+    if ((p.name == "Left" || p.name == "Top") && !dynamic_cast<TControl*>(component)) {
       (p.name == "Left" ? component->DesignLeft : component->DesignTop) = Int32(where, p.value);
       return;
     }
@@ -140,25 +152,21 @@ class Reader {
     QObject* target = component->PropertyObject();
     std::string_view rest = p.name;
     for (size_t dot; (dot = rest.find('.')) != std::string_view::npos;) {
-      const std::string part(rest.substr(0, dot));
-      const QMetaProperty& subProperty = Property(target->metaObject(), part);
-      if (!subProperty.isValid())
-        Fail(where, "propriedade " + part + " inexistente em " + target->metaObject()->className());
-      QObject* sub = subProperty.read(target).value<QObject*>();
-      if (!sub) Fail(where, "propriedade " + part + " não é um objeto");
-      target = sub;
+      const std::string_view part = rest.substr(0, dot);
+      target = SubObject(where, target, part);
       rest.remove_prefix(dot + 1);
     }
-    const std::string last(rest);
+    const std::string_view last = rest;
     if (auto* persistent = qobject_cast<TPersistent*>(target); persistent && persistent->ReadProperty(last, p.value))
       return;
     const QMetaProperty& prop = Property(target->metaObject(), last);
-    if (!prop.isValid()) Fail(where, "propriedade " + last + " inexistente em " + target->metaObject()->className());
+    if (!prop.isValid())
+      Fail(where, "propriedade " + std::string(last) + " inexistente em " + target->metaObject()->className());
     if (!prop.isWritable()) Fail(where, "propriedade somente leitura");
     if (!prop.write(target, Convert(where, prop, p.value))) Fail(where, "valor não aceito");
   }
 
-  QVariant Convert(const std::string& where, const QMetaProperty& prop, const dfm::DfmValue& v) {
+  QVariant Convert(const Where& where, const QMetaProperty& prop, const dfm::DfmValue& v) {
     if (prop.isFlagType()) {
       if (v.type != dfm::ValueType::Set) Fail(where, "esperado um conjunto");
       const QMetaEnum e = prop.enumerator();
@@ -206,20 +214,46 @@ class Reader {
     Fail(where, std::string("tipo de propriedade não suportado: ") + type.name());
   }
 
+  // The object a property of `owner` holds (Font in Font.Height). A
+  // control's Font.* properties come one after the other, so the last one
+  // read is kept.
+  QObject* SubObject(const Where& where, QObject* owner, std::string_view part) {
+    if (owner == lastOwner_ && part == lastPart_) return lastSub_;
+    const QMetaProperty& subProperty = Property(owner->metaObject(), part);
+    if (!subProperty.isValid())
+      Fail(where, "propriedade " + std::string(part) + " inexistente em " + owner->metaObject()->className());
+    QObject* sub = subProperty.read(owner).value<QObject*>();
+    if (!sub) Fail(where, "propriedade " + std::string(part) + " não é um objeto");
+    lastOwner_ = owner;
+    lastPart_ = part;
+    lastSub_ = sub;
+    return sub;
+  }
+
   // A class's property by name, looked up once per read: a form's many
   // controls of one class name the same properties, and each lookup walks
-  // the class's properties and resolves the property's type.
-  const QMetaProperty& Property(const QMetaObject* mo, const std::string& name) {
+  // the class's properties and resolves the property's type. The names are
+  // views of the tree being read, which outlives the reader.
+  const QMetaProperty& Property(const QMetaObject* mo, std::string_view name) {
     auto [it, added] = properties_.try_emplace({mo, name});
     if (added) {
-      const int index = mo->indexOfProperty(name.c_str());
+      const int index = mo->indexOfProperty(std::string(name).c_str());
       if (index >= 0) it->second = mo->property(index);
     }
     return it->second;
   }
 
+  struct PropertyKeyHash {
+    size_t operator()(const std::pair<const QMetaObject*, std::string_view>& k) const {
+      return std::hash<std::string_view>()(k.second) ^ (std::hash<const void*>()(k.first) * 31);
+    }
+  };
+
   TForm* root_;
-  std::map<std::pair<const QMetaObject*, std::string>, QMetaProperty> properties_;
+  std::unordered_map<std::pair<const QMetaObject*, std::string_view>, QMetaProperty, PropertyKeyHash> properties_;
+  QObject* lastOwner_ = nullptr;
+  std::string_view lastPart_;
+  QObject* lastSub_ = nullptr;
   std::vector<TComponent*> created_;
   std::vector<int> boundFields_;
 };

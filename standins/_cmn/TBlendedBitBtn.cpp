@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -27,6 +29,37 @@ QImage BlendedPicture(const TBitmap& bitmap) {
       if (line[x] == ground) line[x] = 0;
   }
   return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// A key's figure (its filled and outlined shape), drawn once per look and
+// shared: most keys of a keyboard have one size and colour, and the
+// antialiased figure costs more to draw than to copy. Copying it over the
+// ground gives the very pixels drawing it there gives.
+struct FigureLook {
+  QSize size;
+  qreal ratio;
+  int shape, brushStyle, penStyle, penWidth;
+  QRgb fill, pen;
+  bool operator==(const FigureLook&) const = default;
+};
+
+const QImage& Figure(const FigureLook& look) {
+  // A handful of looks in practice; a bound keeps an odd host's many sizes
+  // from growing it without end.
+  static std::vector<std::pair<FigureLook, QImage>> figures;
+  for (const auto& [key, image] : figures)
+    if (key == look) return image;
+  if (figures.size() >= 64) figures.clear();
+  QImage image(look.size * look.ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(look.ratio);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  DrawShapeFigure(painter, static_cast<Vcl::TShapeType>(look.shape), QRect(QPoint(0, 0), look.size),
+                  look.brushStyle == Vcl::bsClear ? QBrush(Qt::NoBrush) : QBrush(QColor::fromRgba(look.fill)),
+                  QColor::fromRgba(look.pen), static_cast<Vcl::TPenStyle>(look.penStyle), look.penWidth);
+  painter.end();
+  figures.emplace_back(look, std::move(image));
+  return figures.back().second;
 }
 
 }  // namespace
@@ -302,6 +335,16 @@ void TBlendedBitBtn::Paint(QPainter& painter) {
                                      d->textPos,
                                      enabled ? d->glyphPos : d->glyphDisabledPos};
   if (!(key == d->faceKey) || d->face.isNull()) {
+    // The first paint draws straight onto the window: the kept face (an
+    // image, its painter and a copy) pays off only from the next show on,
+    // and the first capture need not wait for it. The pixels are the same.
+    // A key never painted still has the empty key; after the first paint
+    // it has the key but no face, so the next paint makes the face.
+    if (d->face.isNull() && d->faceKey == TBlendedBitBtnPrivate::FaceKey{}) {
+      d->PaintFace(painter, rect(), enabled, fill, ink, font);
+      d->faceKey = std::move(key);
+      return;
+    }
     d->face = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     d->face.setDevicePixelRatio(ratio);
     d->face.fill(Qt::transparent);
@@ -314,8 +357,15 @@ void TBlendedBitBtn::Paint(QPainter& painter) {
 
 void TBlendedBitBtnPrivate::PaintFace(QPainter& painter, const QRect& rect, bool enabled, const QColor& fillColor,
                                       const QColor& ink, const QFont& font) const {
-  DrawShapeFigure(painter, shape, rect, brush.Style() == Vcl::bsClear ? QBrush(Qt::NoBrush) : QBrush(fillColor),
-                  penColor, pen.Style(), pen.Width());
+  const FigureLook look{rect.size(),
+                        painter.device()->devicePixelRatioF(),
+                        shape,
+                        brush.Style(),
+                        pen.Style(),
+                        pen.Width(),
+                        fillColor.rgba(),
+                        penColor.rgba()};
+  painter.drawImage(rect.topLeft(), Figure(look));
 
   if (!enabled && !glyphDisabledImage.isNull())
     painter.drawImage(glyphDisabledPos, glyphDisabledImage);

@@ -83,7 +83,9 @@ bool IsCpfByCheckDigits(std::string_view text) noexcept {
   const __m128i v = _mm_sub_epi8(chars, _mm_set1_epi8('0'));
   const Sums sums = WeightedSums(v, _mm_setr_epi16(10, 9, 8, 7, 6, 5, 4, 3), _mm_setr_epi16(2, 0, 0, 0, 0, 0, 0, 0),
                                  _mm_setr_epi16(11, 10, 9, 8, 7, 6, 5, 4), _mm_setr_epi16(3, 2, 0, 0, 0, 0, 0, 0));
-  return digits & (CheckDigit(sums.first) == Value(text[9])) & (CheckDigit(sums.second) == Value(text[10]));
+  const bool first = CheckDigit(sums.first) == Value(text[9]);
+  const bool second = CheckDigit(sums.second) == Value(text[10]);
+  return digits & first & second;
 }
 
 bool IsCnpjByCheckDigits(std::string_view text) noexcept {
@@ -95,7 +97,9 @@ bool IsCnpjByCheckDigits(std::string_view text) noexcept {
   const __m128i v = _mm_sub_epi8(chars, _mm_set1_epi8('0'));
   const Sums sums = WeightedSums(v, _mm_setr_epi16(5, 4, 3, 2, 9, 8, 7, 6), _mm_setr_epi16(5, 4, 3, 2, 0, 0, 0, 0),
                                  _mm_setr_epi16(6, 5, 4, 3, 2, 9, 8, 7), _mm_setr_epi16(6, 5, 4, 3, 2, 0, 0, 0));
-  return allowed & (CheckDigit(sums.first) == Value(text[12])) & (CheckDigit(sums.second) == Value(text[13]));
+  const bool first = CheckDigit(sums.first) == Value(text[12]);
+  const bool second = CheckDigit(sums.second) == Value(text[13]);
+  return allowed & first & second;
 }
 #else
 bool IsCpfByCheckDigits(std::string_view text) noexcept {

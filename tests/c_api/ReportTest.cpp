@@ -7,6 +7,7 @@
 
 #include "CallError.h"
 #include "HostCallbacks.h"
+#include "capture/CaptureErrors.h"
 #include "rtl/SysUtils.h"
 
 namespace {
@@ -34,6 +35,27 @@ TEST(CErrorReport, EachKindOfErrorHasItsCode) {
   EXPECT_EQ(ErrorOf(std::bad_alloc()).code, MOX_E_FAILED);
   EXPECT_EQ(ErrorOf(42).code, MOX_E_FAILED) << "anything at all";
   EXPECT_EQ(ErrorOf(MoxC::CallError{MOX_E_THREAD, "Exception", "t"}).code, MOX_E_THREAD);
+}
+
+// The entry's refusals are told apart by type alone; each keeps the class
+// name and text a C++ till sees.
+TEST(CErrorReport, EachRefusalOfTheEntryHasItsCode) {
+  const AnsiString m = AnsiString::FromUtf8("recusa é esta");
+  const struct {
+    MoxC::CallError got;
+    int32_t code;
+  } rows[] = {
+      {ErrorOf(Cli_Mox04526::ECaptureWrongThread(m)), MOX_E_THREAD},
+      {ErrorOf(Cli_Mox04526::ECaptureNoApplication(m)), MOX_E_NO_APPLICATION},
+      {ErrorOf(Cli_Mox04526::ECaptureBusy(m)), MOX_E_BUSY},
+      {ErrorOf(Cli_Mox04526::ECaptureTooFewValues(m)), MOX_E_TOO_FEW_VALUES},
+      {ErrorOf(Cli_Mox04526::ECaptureRefused(m)), MOX_E_FAILED},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(row.got.code, row.code) << row.got.message;
+    EXPECT_EQ(row.got.className, "Exception");
+    EXPECT_EQ(row.got.message, "recusa é esta");
+  }
 }
 
 TEST(CErrorReport, ALongMessageIsCutBeforeTheFirstCharacterThatDoesNotFit) {

@@ -3,16 +3,22 @@
  * was. Rows that need no Qt application run first, then the rest on the
  * offscreen platform. Built as C99 with -pedantic -Werror, so the header is
  * checked as a C till compiles it. */
-#define _POSIX_C_SOURCE 200112L /* setenv */
+#define _POSIX_C_SOURCE 200809L /* setenv, mkdtemp */
 
 #include <pthread.h>
+#include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include "c_api/mox_capture.h"
 
-#define COUNT 17
+#define COUNT MOX_VALUE_COUNT
 
 static int failures = 0;
 
@@ -32,18 +38,18 @@ static MoxValue integer(int64_t i) {
 static void valid_list(MoxValue* values, size_t count) {
   size_t i;
   for (i = 0; i < count; ++i) values[i] = text("");
-  values[0] = text("Identifica\xC3\xA7\xC3\xA3o do cliente");
-  values[7] = text("N");
-  values[8] = integer(0);
-  values[9] = integer(0);
-  values[10] = integer(0);
-  values[11] = text("F");
+  values[MOX_VALUE_TITLE] = text("Identifica\xC3\xA7\xC3\xA3o do cliente");
+  values[MOX_VALUE_TEF] = text("N");
+  values[MOX_VALUE_BUSY_VALUE1] = integer(0);
+  values[MOX_VALUE_BUSY_VALUE2] = integer(0);
+  values[MOX_VALUE_TIMED_STATUS_DIALOGS] = integer(0);
+  values[MOX_VALUE_PINPAD] = text("F");
 }
 
 static void pinpad_list(MoxValue* values) {
   valid_list(values, COUNT);
-  values[7] = text("S");
-  values[11] = text("T");
+  values[MOX_VALUE_TEF] = text("S");
+  values[MOX_VALUE_PINPAD] = text("T");
 }
 
 static void expect(const char* row, int32_t code, const MoxError* error, int32_t want_code, const char* want_class,
@@ -55,6 +61,15 @@ static void expect(const char* row, int32_t code, const MoxError* error, int32_t
     printf("     got %d (%d) %s: %s; result \"%s\"\n", (int)code, (int)error->code, error->class_name, error->message,
            result);
     printf("     want %d %s: ...%s...\n", (int)want_code, want_class ? want_class : "", want_in_message);
+    ++failures;
+  }
+}
+
+static void expect_exactly(const char* row, int32_t code, const MoxError* error, int32_t want_code,
+                           const char* want_message, const char* result) {
+  expect(row, code, error, want_code, "Exception", want_message, result);
+  if (strcmp(error->message, want_message) != 0) {
+    printf("FAIL %s: the message is not exactly \"%s\"\n", row, want_message);
     ++failures;
   }
 }
@@ -80,31 +95,167 @@ static int32_t busy_off(void* c, char* m, size_t n) {
   return 0;
 }
 
-static void* call_from_another_thread(void* unused) {
+/* Calls from another thread, each refused with the message WANT (in full):
+ * it says whether an application exists. */
+static void* call_from_another_thread(void* want) {
   MoxValue values[COUNT];
   MoxError error;
   char result[64] = "antes";
   MoxHost host;
   int32_t code;
-  (void)unused;
   valid_list(values, COUNT);
   code = mox_cria_dados_ruvo(values, COUNT, result, sizeof result, &error);
-  expect("a capture from another thread is refused", code, &error, MOX_E_THREAD, "Exception", "thread", result);
+  expect_exactly("a capture from another thread is refused", code, &error, MOX_E_THREAD, want, result);
   memset(&host, 0, sizeof host);
+  host.size = sizeof host;
   code = mox_set_host(&host, &error);
-  expect("registering from another thread is refused", code, &error, MOX_E_THREAD, "Exception", "thread", result);
+  expect_exactly("registering from another thread is refused", code, &error, MOX_E_THREAD, want, result);
   code = mox_shutdown(&error);
-  expect("ending the application from another thread is refused", code, &error, MOX_E_THREAD, "Exception", "thread",
-         result);
+  expect_exactly("ending the application from another thread is refused", code, &error, MOX_E_THREAD, want, result);
   return NULL;
 }
 
-static void from_another_thread(void) {
+#define OWNER_THREAD_ONLY "As chamadas da interface C devem vir sempre da mesma thread: a que fez a primeira chamada"
+
+static void from_another_thread(const char* want) {
   pthread_t thread;
-  if (pthread_create(&thread, NULL, call_from_another_thread, NULL) != 0 || pthread_join(thread, NULL) != 0) {
+  if (pthread_create(&thread, NULL, call_from_another_thread, (void*)want) != 0 || pthread_join(thread, NULL) != 0) {
     printf("FAIL no thread\n");
     ++failures;
   }
+}
+
+static int32_t pinpad_read(void* c, const char* const* t, int32_t v, int32_t* status, char* text, size_t size, char* m,
+                           size_t n) {
+  (void)c, (void)t, (void)v, (void)m, (void)n, (void)size;
+  *status = 0;
+  strcpy(text, "52998224725");
+  return 0;
+}
+
+static MoxHost pinpad_host(void) {
+  MoxHost host;
+  memset(&host, 0, sizeof host);
+  host.size = sizeof host;
+  host.busy_on = busy_on;
+  host.busy_off = busy_off;
+  host.pinpad_read = pinpad_read;
+  return host;
+}
+
+static void check(const char* name, int ok) {
+  printf("%s %s\n", ok ? "ok  " : "FAIL", name);
+  if (!ok) ++failures;
+}
+
+/* Runs body in a child process of its own (a first call happens once per
+ * process) and checks that it exits with 0 within the test's time limit. */
+static void in_child(const char* name, int (*body)(void)) {
+  int status = 0;
+  pid_t child;
+  fflush(stdout);
+  child = fork();
+  if (child == 0) {
+    int code = body();
+    fflush(stdout);
+    _exit(code);
+  }
+  check(name, child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+/* --- the first call, raced by threads that start together ---------------- */
+#define RACERS 8
+static pthread_barrier_t start_line;
+static int32_t race_codes[RACERS];
+
+static void* race(void* slot) {
+  MoxValue values[COUNT];
+  char result[64] = "antes";
+  valid_list(values, COUNT);
+  values[MOX_VALUE_BUSY_VALUE1] = text("oito"); /* past the application: the winner made it */
+  pthread_barrier_wait(&start_line);
+  *(int32_t*)slot = mox_cria_dados_ruvo(values, COUNT, result, sizeof result, NULL);
+  return NULL;
+}
+
+static int racing_first_calls(void) {
+  pthread_t threads[RACERS];
+  int i, winners = 0, refused = 0;
+  pthread_barrier_init(&start_line, NULL, RACERS);
+  for (i = 0; i < RACERS; ++i) pthread_create(&threads[i], NULL, race, &race_codes[i]);
+  for (i = 0; i < RACERS; ++i) pthread_join(threads[i], NULL);
+  for (i = 0; i < RACERS; ++i) {
+    winners += race_codes[i] == MOX_E_CONVERSION;
+    refused += race_codes[i] == MOX_E_THREAD;
+  }
+  return winners == 1 && refused == RACERS - 1 ? 0 : 1;
+}
+
+/* --- a new thread whose id an ended owner had ------------------------------ */
+static void* set_no_host(void* code) {
+  *(int32_t*)code = mox_set_host(NULL, NULL);
+  return NULL;
+}
+
+static int reused_thread_id(void) {
+  pthread_t first, second;
+  int32_t first_code = -1, second_code = -1;
+  pthread_create(&first, NULL, set_no_host, &first_code);
+  pthread_join(first, NULL);
+  pthread_create(&second, NULL, set_no_host, &second_code);
+  pthread_join(second, NULL);
+  printf("     (the second thread's id is %sthe first's)\n", pthread_equal(first, second) ? "" : "not ");
+  return first_code == MOX_OK && second_code == MOX_E_THREAD ? 0 : 1;
+}
+
+/* --- a child forked after the first call ---------------------------------- */
+static int forked_child(void) {
+  MoxValue values[COUNT];
+  char result[64] = "antes";
+  MoxError error;
+  valid_list(values, COUNT);
+  if (mox_cria_dados_ruvo(values, COUNT, result, sizeof result, &error) != MOX_E_PROCESS ||
+      strstr(error.message, "fork") == NULL || strcmp(result, "antes") != 0)
+    return 1;
+  return mox_set_host(NULL, NULL) == MOX_E_PROCESS && mox_shutdown(NULL) == MOX_E_PROCESS ? 0 : 1;
+}
+
+/* --- a platform that starts without a display ------------------------------ */
+static int minimal_platform(void) {
+  MoxValue values[COUNT];
+  char result[64] = "antes";
+  setenv("QT_QPA_PLATFORM", "minimal", 1);
+  valid_list(values, COUNT);
+  values[MOX_VALUE_BUSY_VALUE1] = text("oito");
+  return mox_cria_dados_ruvo(values, COUNT, result, sizeof result, NULL) == MOX_E_CONVERSION ? 0 : 1;
+}
+
+/* A Wayland socket that accepts and never answers. */
+static int silent_wayland_socket(const char* path) {
+  struct sockaddr_un address;
+  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  memset(&address, 0, sizeof address);
+  address.sun_family = AF_UNIX;
+  if (strlen(path) >= sizeof address.sun_path) return -1;
+  memcpy(address.sun_path, path, strlen(path) + 1);
+  if (fd < 0 || bind(fd, (struct sockaddr*)&address, sizeof address) != 0 || listen(fd, 4) != 0) return -1;
+  return fd;
+}
+
+/* --- stopping a capture from another thread -------------------------------- */
+static void* stop_soon(void* unused) {
+  struct timespec pause = {0, 300 * 1000 * 1000};
+  (void)unused;
+  nanosleep(&pause, NULL);
+  mox_stop();
+  return NULL;
+}
+
+static void stopped_row(const char* name, const MoxValue* values) {
+  pthread_t stopper;
+  pthread_create(&stopper, NULL, stop_soon, NULL);
+  row(name, values, COUNT, 64, MOX_E_STOPPED, "Exception", "encerrada");
+  pthread_join(stopper, NULL);
 }
 
 int main(int argc, char** argv) {
@@ -112,11 +263,55 @@ int main(int argc, char** argv) {
   MoxHost host;
   MoxError error;
   size_t i;
+  char runtime[] = "/tmp/mox-c-error-table.XXXXXX";
+  char socket_path[128];
+  int silent;
 
   if (argc != 2 || strcmp(mox_version(), argv[1]) != 0) {
     printf("FAIL mox_version() is \"%s\", the project's version \"%s\"\n", mox_version(), argc == 2 ? argv[1] : "");
     ++failures;
   }
+  check("mox_version_number() is the header's", mox_version_number() == MOX_VERSION_NUMBER);
+  {
+    static const struct {
+      int32_t code;
+      const char* name;
+    } names[] = {{MOX_OK, "MOX_OK"},
+                 {MOX_E_ARGUMENT, "MOX_E_ARGUMENT"},
+                 {MOX_E_RESULT_BUFFER, "MOX_E_RESULT_BUFFER"},
+                 {MOX_E_TOO_FEW_VALUES, "MOX_E_TOO_FEW_VALUES"},
+                 {MOX_E_CONVERSION, "MOX_E_CONVERSION"},
+                 {MOX_E_THREAD, "MOX_E_THREAD"},
+                 {MOX_E_BUSY, "MOX_E_BUSY"},
+                 {MOX_E_NO_APPLICATION, "MOX_E_NO_APPLICATION"},
+                 {MOX_E_HOST, "MOX_E_HOST"},
+                 {MOX_E_MODULE, "MOX_E_MODULE"},
+                 {MOX_E_FAILED, "MOX_E_FAILED"},
+                 {MOX_E_PROCESS, "MOX_E_PROCESS"},
+                 {MOX_E_STOPPED, "MOX_E_STOPPED"},
+                 {13, ""},
+                 {-1, ""}};
+    int all = 1;
+    for (i = 0; i < sizeof names / sizeof names[0]; ++i)
+      all &= strcmp(mox_error_name(names[i].code), names[i].name) == 0;
+    check("mox_error_name names every code, and no other", all);
+  }
+
+  /* A runtime folder of its own, for the Wayland sockets below. */
+  if (!mkdtemp(runtime)) return 1;
+  setenv("XDG_RUNTIME_DIR", runtime, 1);
+  snprintf(socket_path, sizeof socket_path, "%s/silent-0", runtime);
+  silent = silent_wayland_socket(socket_path);
+
+  /* Before any call of this process: each first call in a child of its own. */
+  for (i = 0; i < 20; ++i) {
+    char name[64];
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    snprintf(name, sizeof name, "%d threads racing the first call (%d of 20)", RACERS, (int)i + 1);
+    in_child(name, racing_first_calls);
+  }
+  in_child("a new thread with an ended owner's id is refused", reused_thread_id);
+  in_child("the minimal platform starts without a display", minimal_platform);
 
   /* No application yet: the display is asked before Qt could end the process. */
   unsetenv("WAYLAND_DISPLAY");
@@ -127,9 +322,32 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   setenv("DISPLAY", ":65000", 1);
   row("an X11 display that does not answer", values, COUNT, 64, MOX_E_NO_APPLICATION, "Exception", "DISPLAY");
-  setenv("QT_QPA_PLATFORM", "no-such-platform", 1);
-  row("a platform Qt does not have", values, COUNT, 64, MOX_E_NO_APPLICATION, "Exception", "QT_QPA_PLATFORM");
   unsetenv("DISPLAY");
+  {
+    /* Every platform Debian's Qt ships, the names it does not have, and
+     * Wayland with no compositor or a silent one: none can start here. */
+    static const char* const platforms[] = {"eglfs", "linuxfb",          "minimalegl",  "vkkhrdisplay",
+                                            "vnc",   "wayland",          "wayland-egl", "wayland-generic",
+                                            "xcb",   "no-such-platform", ";",           "WAYLAND-EGL"};
+    for (i = 0; i < sizeof platforms / sizeof platforms[0]; ++i) {
+      char name[96];
+      setenv("QT_QPA_PLATFORM", platforms[i], 1);
+      snprintf(name, sizeof name, "QT_QPA_PLATFORM=%s with no display", platforms[i]);
+      row(name, values, COUNT, 64, MOX_E_NO_APPLICATION, "Exception", "QT_QPA_PLATFORM");
+    }
+    check("a silent Wayland socket to listen on", silent >= 0);
+    setenv("WAYLAND_DISPLAY", socket_path, 1);
+    setenv("QT_QPA_PLATFORM", "wayland", 1);
+    row("wayland on a socket that never answers", values, COUNT, 64, MOX_E_NO_APPLICATION, "Exception",
+        "WAYLAND_DISPLAY");
+    setenv("QT_QPA_PLATFORM", "wayland-egl", 1);
+    row("wayland-egl on a socket that never answers", values, COUNT, 64, MOX_E_NO_APPLICATION, "Exception",
+        "WAYLAND_DISPLAY");
+    unsetenv("QT_QPA_PLATFORM");
+    row("QT_QPA_PLATFORM unset, WAYLAND_DISPLAY a silent socket", values, COUNT, 64, MOX_E_NO_APPLICATION, "Exception",
+        "WAYLAND_DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+  }
   setenv("QT_QPA_PLATFORM", "no-such-platform;offscreen", 1);
 
   /* Bad input at the boundary: refused before anything is made or shown. */
@@ -137,13 +355,13 @@ int main(int argc, char** argv) {
   row("sixteen values", values, COUNT - 1, 64, MOX_E_TOO_FEW_VALUES, "Exception",
       "pelo menos 17 valores (recebidos 16 valores)");
   row("no values", values, 0, 64, MOX_E_TOO_FEW_VALUES, "Exception", "(recebido nenhum valor)");
-  values[0].kind = 6;
+  values[MOX_VALUE_TITLE].kind = 6;
   row("a kind above the last", values, COUNT, 64, MOX_E_ARGUMENT, "Exception", "Valor 0 da lista: tipo 6");
   valid_list(values, COUNT);
-  values[12].kind = -1;
+  values[MOX_VALUE_PINPAD_TEXT1].kind = -1;
   row("a negative kind", values, COUNT, 64, MOX_E_ARGUMENT, "Exception", "Valor 12 da lista: tipo -1");
   valid_list(values, COUNT);
-  values[11] = text(NULL);
+  values[MOX_VALUE_PINPAD] = text(NULL);
   row("a null text", values, COUNT, 64, MOX_E_ARGUMENT, "Exception", "Valor 11 da lista: texto nulo");
   {
     static const struct {
@@ -158,10 +376,12 @@ int main(int argc, char** argv) {
         {"Latin-1 bytes instead of UTF-8", "Identifica\xE7\xE3o", "UTF-8"},
         {"a letter Windows-1252 lacks (A with macron)", "\xC4\x80", "Windows-1252"},
         {"a character beyond the BMP", "\xF0\x9F\x98\x80", "Windows-1252"},
+        {"a leading byte order mark U+FEFF", "\xEF\xBB\xBFS", "Windows-1252"},
+        {"a byte order mark within the text", "S\xEF\xBB\xBF", "Windows-1252"},
     };
     for (i = 0; i < sizeof texts / sizeof texts[0]; ++i) {
       valid_list(values, COUNT);
-      values[0] = text(texts[i].bytes);
+      values[MOX_VALUE_TEF] = text(texts[i].bytes);
       row(texts[i].name, values, COUNT, 64, MOX_E_ARGUMENT, "Exception", texts[i].why);
     }
   }
@@ -173,48 +393,81 @@ int main(int argc, char** argv) {
   /* The values the module converts: the same errors, in the same order, as
    * the C++ entry's; values it never reads are never looked at. */
   valid_list(values, COUNT);
-  values[8] = text("oito");
+  values[MOX_VALUE_BUSY_VALUE1] = text("oito");
   row("a text that is no integer at index 8", values, COUNT, 64, MOX_E_CONVERSION, "EVariantTypeCastError", "");
   valid_list(values, COUNT);
-  values[9] = integer((int64_t)1 << 40);
+  values[MOX_VALUE_BUSY_VALUE2] = integer((int64_t)1 << 40);
   row("an integer beyond 32 bits at index 9", values, COUNT, 64, MOX_E_CONVERSION, "EVariantOverflowError", "");
-  values[8].kind = MOX_NULL;
+  values[MOX_VALUE_BUSY_VALUE1].kind = MOX_NULL;
   row("index 8's error comes before index 9's", values, COUNT, 64, MOX_E_CONVERSION, "EVariantTypeCastError", "");
   valid_list(values, COUNT + 4);
-  values[0].kind = MOX_NULL;
+  values[MOX_VALUE_TITLE].kind = MOX_NULL;
   for (i = 1; i <= 6; ++i) values[i].kind = 99;
-  values[COUNT] = integer(0); /* the optional value, read once the list reaches it */
+  values[MOX_VALUE_GROUPED_ENTRY] = integer(0); /* the optional value, read once the list reaches it */
   for (i = COUNT + 1; i < COUNT + 4; ++i) values[i] = text("\xFF");
   row("unread values (1 to 6, beyond 17) are never looked at", values, COUNT + 4, 64, MOX_E_CONVERSION,
       "EVariantTypeCastError", "");
   valid_list(values, COUNT + 1);
-  values[COUNT] = text("sim");
+  values[MOX_VALUE_GROUPED_ENTRY] = text("sim");
   row("the optional value 17 converts as an integer", values, COUNT + 1, 64, MOX_E_CONVERSION,
       "EVariantTypeCastError", "");
 
+  /* The till's services: MoxHost's size says which fields it has. */
+  host = pinpad_host();
+  host.size = 0;
+  check("a MoxHost of size 0 is refused",
+        mox_set_host(&host, &error) == MOX_E_ARGUMENT && strstr(error.message, "sizeof(MoxHost)") != NULL);
+  host.size = sizeof host + 8;
+  check("a MoxHost larger than this library's is refused", mox_set_host(&host, &error) == MOX_E_ARGUMENT);
+
   /* The PIN-pad path needs the till's PIN pad: refused before the question. */
+  mox_set_host(NULL, NULL);
   pinpad_list(values);
-  row("the PIN pad with no callbacks", values, COUNT, 64, MOX_E_HOST, "Exception", "AtivaProcesso");
-  values[8] = text("oito");
+  row("the PIN pad with no callbacks", values, COUNT, 64, MOX_E_HOST, "Exception", "busy_on");
+  values[MOX_VALUE_BUSY_VALUE1] = text("oito");
   row("a value that does not convert comes before the missing PIN pad", values, COUNT, 64, MOX_E_CONVERSION,
       "EVariantTypeCastError", "");
   pinpad_list(values);
-  memset(&host, 0, sizeof host);
-  host.busy_on = busy_on;
-  host.busy_off = busy_off;
+  host = pinpad_host();
+  host.pinpad_read = NULL;
   if (mox_set_host(&host, NULL) != MOX_OK) ++failures;
   row("the PIN pad with no read callback", values, COUNT, 64, MOX_E_HOST, "Exception", "DigitaCpfPinpad");
+  host = pinpad_host();
+  host.size = (uint32_t)offsetof(MoxHost, pinpad_read); /* an older till's: what lies beyond is not its */
+  check("an older, shorter MoxHost is taken", mox_set_host(&host, &error) == MOX_OK);
+  row("an older MoxHost's missing fields count as null", values, COUNT, 64, MOX_E_HOST, "Exception", "pinpad_read");
   mox_set_host(NULL, NULL);
 
-  /* The application exists now, made on this thread. */
-  from_another_thread();
+  /* A stop when none runs does nothing, and never reaches the next capture. */
+  mox_stop();
+  mox_stop_from_signal();
+  valid_list(values, COUNT);
+  values[MOX_VALUE_BUSY_VALUE1] = text("oito");
+  row("a stop from before the capture never reaches it", values, COUNT, 64, MOX_E_CONVERSION, "EVariantTypeCastError",
+      "");
+  /* From another thread it ends what shows: the form, the PIN-pad question. */
+  valid_list(values, COUNT);
+  stopped_row("mox_stop from another thread ends the form", values);
+  host = pinpad_host();
+  mox_set_host(&host, NULL);
+  pinpad_list(values);
+  stopped_row("mox_stop ends the PIN-pad question", values);
+  mox_set_host(NULL, NULL);
+
+  /* The application exists now, made on this thread; once ended, none is
+   * left, and the rule is still the thread that made the first call. */
+  in_child("a child forked after the first call is refused at once", forked_child);
+  from_another_thread(OWNER_THREAD_ONLY);
   if (mox_shutdown(&error) != MOX_OK || error.code != MOX_OK || error.message[0] != '\0') {
     printf("FAIL ending the application\n");
     ++failures;
   }
-  from_another_thread();
+  from_another_thread(OWNER_THREAD_ONLY);
   if (mox_shutdown(NULL) != MOX_OK) ++failures; /* with none, nothing to end */
 
+  if (silent >= 0) close(silent);
+  unlink(socket_path);
+  rmdir(runtime);
   printf("%d failed\n", failures);
   return failures == 0 ? 0 : 1;
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <thread>
 
+#include "capture/CaptureErrors.h"
+
 namespace {
 using EntryPoint = PackageHost;
 
@@ -200,7 +202,8 @@ TEST_F(EntryPoint, AListOfFewerThanSeventeenValuesIsAClearError) {
     try {
       cria(params.data(), row.high, r);
       ADD_FAILURE() << row.high << " accepted";
-    } catch (const Exception& e) {
+    } catch (const Cli_Mox04526::ECaptureTooFewValues& e) {
+      EXPECT_STREQ(e.ClassName(), "Exception") << "the name a host has always seen";
       EXPECT_EQ(e.Message().ToUtf8(),
                 std::string("A lista de parâmetros deve ter pelo menos 17 valores ") + row.received)
           << row.high;
@@ -210,15 +213,17 @@ TEST_F(EntryPoint, AListOfFewerThanSeventeenValuesIsAClearError) {
   EXPECT_EQ(translations, 0);
 }
 
-// Calls the entry point from a thread of its own; the message of what it raised.
+// Calls the entry point from a thread of its own; the message of the refusal it raised.
 std::string CallFromAnotherThread(void (*cria)(const Variant*, int, AnsiString&), std::vector<Variant> params,
                                   AnsiString& r) {
   std::string message;
   std::thread worker([&] {
     try {
       cria(params.data(), 16, r);
-    } catch (const Exception& e) {
+    } catch (const Cli_Mox04526::ECaptureWrongThread& e) {
       message = e.Message().ToUtf8();
+    } catch (const Exception& e) {
+      message = "of another type: " + e.Message().ToUtf8();
     }
   });
   worker.join();
@@ -247,23 +252,27 @@ TEST_F(EntryPoint, ACallFromAnotherThreadDuringACaptureIsRefusedForItsThread) {
   EXPECT_EQ(shows, 1);
 }
 
+// Refused as re-entry before anything is read or reset: what was typed
+// before the inner call is still the outer capture's.
 TEST_F(EntryPoint, ACallDuringACaptureIsRefusedAndTheCaptureGoesOn) {
   AnsiString inner("interno");
-  bool refused = false;
+  std::string refusal;
   WhenShown([&](TForm& f) {
+    Type(f, "529982");
     try {
       auto params = Params();
       cria(params.data(), 16, inner);
-    } catch (const Exception&) {
-      refused = true;
+    } catch (const Cli_Mox04526::ECaptureBusy& e) {
+      EXPECT_STREQ(e.ClassName(), "Exception");
+      refusal = e.Message().ToUtf8();
     }
     EXPECT_TRUE(f.isVisible());
-    Type(f, "52998224725");
+    Type(f, "24725");
     Key(f, Qt::Key_Return, "\r");
   });
   AnsiString r;
   Call(Params(), r);
-  EXPECT_TRUE(refused);
+  EXPECT_EQ(refusal, "Já existe uma captura de identificação do cliente em andamento");
   EXPECT_EQ(inner, AnsiString("interno"));
   EXPECT_EQ(r, AnsiString("52998224725"));
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# docs_snippets_test.sh CMAKE BUILD_DIR SOURCE_DIR CXX SANITIZE
+# docs_snippets_test.sh CMAKE BUILD_DIR SOURCE_DIR CXX SANITIZE CTEST
 #
 # Every block of code in docs/TILL-MAKERS.md and README.md carries a marker
 # <!-- snippet: NAME --> on the line before it ("-" and a reason for a block
@@ -7,11 +7,15 @@
 # this test builds or runs. It extracts them, then on a
 # tree installed from this build: runs the install block and the try-it
 # block, builds the till the blocks make up (tests/docs/till) with each CMake
-# block and with the pkg-config block, and runs it; builds the C example
-# (examples/c) with the C block and runs it. A block that does not
-# compile, link or run as the docs say fails here.
+# block and with the pkg-config block (its CMake project sets no C++
+# standard: the package's targets carry it), and runs it; installs the C
+# interface alone with its block and builds the installed C example with
+# the pkg-config and the CMake block and runs each. A block that does not
+# compile, link or run as the docs say fails here. Every `ctest ...` the
+# prose of README.md and docs/TILL-MAKERS.md names runs from the tree's root
+# as written (listing only, -N) and finds at least one test.
 set -euo pipefail
-cmake=$1 build=$(realpath "$2") source=$(realpath "$3") cxx=$4 sanitize=$5
+cmake=$1 build=$(realpath "$2") source=$(realpath "$3") cxx=$4 sanitize=$5 ctest=$6
 docs=$source/docs/TILL-MAKERS.md readme=$source/README.md
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "== $*"; }
@@ -22,36 +26,50 @@ snippets=$tmp/snippets prefix=$tmp/prefix
 mkdir -p "$snippets"
 
 # The blocks this test builds or runs.
-blocks=(install link-own link-standins pkg-config includes load call catch procedures try-it readme-host c-build)
+blocks=(install link-own link-standins pkg-config includes load call catch procedures try-it readme-host
+  install-c c-build c-cmake)
 
-# Writes each marked block of the FILES to $snippets/NAME.inc; fails on a
-# block without a marker and on two blocks of one name.
-extract() {  # FILES...
-  awk -v out="$snippets" '
-    /^ *<!-- snippet: .* -->$/ { name = $3; pending = FNR; next }
-    /^ *```[A-Za-z0-9+#-]*$/ && !inside {
-      where = FILENAME ":" FNR; sub(/.*\//, "", where)
-      if (pending != FNR - 1) { print where ": a block with no snippet marker" > "/dev/stderr"; bad = 1; name = "-" }
-      else if (name != "-" && seen[name]++) { print where ": a second block named " name > "/dev/stderr"; bad = 1 }
-      inside = 1; target = (name == "-" ? "/dev/null" : out "/" name ".inc"); printf "" > target; next
-    }
-    /^ *```$/ && inside { inside = 0; name = ""; close(target); next }
-    inside { print > target }
-    END { exit bad }' "$@" || fail "every block of the docs needs a marker of its own"
-}
-extract "$docs" "$readme"
+# shellcheck source=tests/docs/snippets.sh
+source "$(dirname "$0")/snippets.sh"
+extract_snippets "$snippets" "$docs" "$readme" || exit 1
 for name in "${blocks[@]}"; do
   [ -s "$snippets/$name.inc" ] || fail "no block \"$name\" in the docs"
 done
 for f in "$snippets"/*.inc; do
   name=$(basename "$f" .inc)
+  case $name in readme-host-includes) continue ;; esac
   printf '%s\n' "${blocks[@]}" | grep -qxF "$name" ||
     fail "the docs' block \"$name\" is built or run by no test (add it to tests/docs/, or mark it \"-\" with the reason)"
 done
-# The README's block goes into a function; its includes go before it.
-grep '^#include' "$snippets/readme-host.inc" >"$snippets/readme-host-includes.inc"
-sed -i '/^#include/d' "$snippets/readme-host.inc"
 echo "blocks: $(cd "$snippets" && ls | sed 's/\.inc$//' | tr '\n' ' ')"
+
+step "the ctest commands of the docs' prose"
+# An inline command may wrap across lines.
+mapfile -t commands < <(cat "$readme" "$docs" | tr '\n' ' ' | grep -oE '`ctest [^`]*`' | tr -d '`')
+[ "${#commands[@]}" -gt 0 ] || fail "no ctest command found in the docs"
+for command in "${commands[@]}"; do
+  case $command in *[\$\;\|\&\<\>\(\)]*) fail "\`$command\`: not a plain command" ;; esac
+  eval "words=($command)"
+  preset=
+  for ((i = 1; i < ${#words[@]}; i++)); do
+    [ "${words[i]}" = --preset ] && preset=${words[i + 1]:-}
+  done
+  # Without a preset, ctest run from the root finds no tests and says so with status 0.
+  [ -n "$preset" ] || fail "\`$command\` names no --preset: from the tree's root it finds nothing"
+  # Where this build is not the preset's, the same selection is listed from this build.
+  if [ "$(realpath -m "$source/build/$preset")" = "$build" ]; then
+    listed=$(cd "$source" && "$ctest" "${words[@]:1}" -N 2>&1) || fail "\`$command\`: $listed"
+  else
+    args=()
+    for ((i = 1; i < ${#words[@]}; i++)); do
+      if [ "${words[i]}" = --preset ]; then args+=(--test-dir "$build"); i=$((i + 1)); else args+=("${words[i]}"); fi
+    done
+    listed=$("$ctest" "${args[@]}" -N 2>&1) || fail "\`$command\`: $listed"
+  fi
+  found=$(sed -n 's/^Total Tests: //p' <<<"$listed")
+  [ "${found:-0}" -gt 0 ] || fail "\`$command\` finds no test"
+  echo "$command: $found"
+done
 
 # The docs' paths, made this test's: the install prefix and the build tree.
 localise() { sed -e "s|/opt/pkg_mox04526|$prefix|g" -e "s|build/default|$build|g" "$1"; }
@@ -95,16 +113,29 @@ localise "$snippets/pkg-config.inc" | sed "s|^c++ |$cxx $san|" >"$tmp/pc/build.s
 (cd "$tmp/pc" && bash -euo pipefail build.sh) >"$tmp/pc.log" 2>&1 || { cat "$tmp/pc/build.sh" "$tmp/pc.log" >&2; fail "the pkg-config block"; }
 run "$tmp/pc/my_till"
 
-step "the C example built by the C block"
-"$cmake" --install "$build" --prefix "$prefix" --component c >"$tmp/c-install.log" 2>&1 ||
-  { cat "$tmp/c-install.log" >&2; fail "installing the C interface"; }
+step "the C interface installed by its block, alone, into a prefix of its own"
+cprefix=$tmp/cprefix
+sed -e "s|/opt/pkg_mox04526|$cprefix|g" -e "s|build/default|$build|g" "$snippets/install-c.inc" >"$tmp/install-c.sh"
+bash -euo pipefail "$tmp/install-c.sh" >"$tmp/install-c.log" 2>&1 || { cat "$tmp/install-c.log" >&2; fail "the install-c block"; }
+[ ! -e "$cprefix/lib/cmake/Pkg_Mox04526/Pkg_Mox04526Config.cmake" ] || fail "the install-c block installed the C++ files"
+c_localise() { sed -e "s|/opt/pkg_mox04526|$cprefix|g" "$1"; }
+c_run() {  # PROGRAM: no display here, so it loads the installed library and is refused the capture
+  local out
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$1" 2>&1) || true
+  grep -q '^module 6\.' <<<"$out" || { echo "$out" >&2; fail "$(basename "$1") did not load the installed library"; }
+  echo "$out" | head -2
+}
+
+step "the installed C example built by the pkg-config block"
 mkdir "$tmp/c"
-cp "$source/examples/c/capture.c" "$tmp/c/"
-localise "$snippets/c-build.inc" | sed "s|^cc |cc $san|" >"$tmp/c/build.sh"
-(cd "$tmp/c" && PKG_CONFIG_PATH=$prefix/lib/pkgconfig bash -euo pipefail build.sh) >"$tmp/c.log" 2>&1 ||
-  { cat "$tmp/c/build.sh" "$tmp/c.log" >&2; fail "the C block"; }
-# No display here: it loads the installed library and is refused the capture.
-out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$tmp/c/a.out" 2>&1) || true
-grep -q '^module 6\.' <<<"$out" || { echo "$out" >&2; fail "the C block's program did not load the installed library"; }
-echo "$out" | head -2
+c_localise "$snippets/c-build.inc" | sed "s|^cc |cc $san|" >"$tmp/c/build.sh"
+(cd "$tmp/c" && bash -euo pipefail build.sh) >"$tmp/c.log" 2>&1 || { cat "$tmp/c/build.sh" "$tmp/c.log" >&2; fail "the C block"; }
+c_run "$tmp/c/capture/a.out"
+
+step "the installed C example built by the CMake block"
+san_cmake=
+[ "$sanitize" = 1 ] && san_cmake=" -DCMAKE_C_FLAGS=-fsanitize=address,undefined -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+c_localise "$snippets/c-cmake.inc" | sed "s|^\(cmake -S .*\)$|\1 -G Ninja -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF$san_cmake|" >"$tmp/c/cmake.sh"
+(cd "$tmp/c" && bash -euo pipefail cmake.sh) >"$tmp/c-cmake.log" 2>&1 || { cat "$tmp/c/cmake.sh" "$tmp/c-cmake.log" >&2; fail "the C CMake block"; }
+c_run "$tmp/c/capture-build/capture"
 echo "ok"

@@ -98,7 +98,8 @@ snapshot() {
     -o -path ./var/log -o -path ./var/lib/apt -o -path ./var/lib/dpkg -o -path ./run \) -prune -o -print | sort)
 }
 run_till() {  # EXPECTED: a scripted capture in the root prints it, and Qt says nothing
-  in_root sh -c 'd=$(mktemp -d) && XDG_RUNTIME_DIR=$d QT_QPA_PLATFORM=offscreen /opt/pkg_mox04526/bin/till --keys "$0{Enter}"' \
+  # A plain root shell has no runtime folder: the till makes its own.
+  in_root sh -c 'QT_QPA_PLATFORM=offscreen /opt/pkg_mox04526/bin/till --keys "$0{Enter}"' \
     "$card" >"$tmp/till.out" 2>"$tmp/till.err" || { cat "$tmp/till.out" "$tmp/till.err" >&2; fail "the till did not run"; }
   [ "$(cat "$tmp/till.out")" = "$1" ] || { cat "$tmp/till.out" "$tmp/till.err" >&2; fail "the till printed the wrong result"; }
   [ ! -s "$tmp/till.err" ] || { cat "$tmp/till.err" >&2; fail "the till wrote to stderr"; }

@@ -235,7 +235,7 @@ deb)
     dpkg-deb -f "$deb" Depends | grep -qF 'pkg-mox04526 (= 6.25.11.0)' || fail "$(basename "$deb") does not depend on the module"
   done
   dpkg-deb -f "$c_deb" Depends | grep -qF 'pkg-mox04526-till (= 6.25.11.0)' || fail "the C interface does not bring the stand-ins it links"
-  dpkg-deb -c "$c_deb" | awk '{print $6}' | grep -q 'lib/libmox_capture\.so\.6$' || fail "no C interface in pkg-mox04526-c"
+  dpkg-deb -c "$c_deb" | awk '{print $6}' | grep -q 'lib/libmox_capture\.so\.7$' || fail "no C interface in pkg-mox04526-c"
   dpkg-deb -c "$dev_deb" | grep -qE 'mox_capture|lib_cmn|libPkg_Sul' && fail "the development package holds the C interface or the stand-ins"
   depends_on "$module_deb" libx11-6 || fail "the module package does not depend on libx11-6 (GetKeyState reads the X keyboard)"
   depends_on "$module_deb" fonts-liberation2 || fail "the module package does not bring the form's fonts"

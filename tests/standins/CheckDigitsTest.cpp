@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Invalid, CpfCheckDigits,
                                            CpfRow{"SlashInTheNinthPlace", "11144477/88", false},
                                            CpfRow{"ColonInTheNinthPlaceOfAnotherBody", "52998224:78", false},
                                            CpfRow{"SecondCheckDigitWrong", "52998224726", false},
-                                           CpfRow{"TenDigits", "5299822472", false}),
+                                           CpfRow{"TenDigits", "5299822472", false},
+                                           CpfRow{"AValidCpfAndOneDigitMore", "529982247250", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -82,6 +82,7 @@ static int32_t pinpad_read(void* c, const char* const* texts, int32_t value, int
     MoxHost host;
     till_values(values, 0);
     memset(&host, 0, sizeof host);
+    host.size = sizeof host;
     till->reentry_codes[0] = mox_cria_dados_ruvo(values, COUNT, result, sizeof result, NULL);
     till->reentry_codes[1] = mox_set_host(&host, NULL);
     till->reentry_codes[2] = mox_shutdown(NULL);
@@ -172,6 +173,7 @@ int main(void) {
 
   memset(&till, 0, sizeof till);
   memset(&host, 0, sizeof host);
+  host.size = sizeof host;
   host.context = &till;
   host.busy_on = busy_on;
   host.busy_off = busy_off;

@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -204,6 +205,38 @@ TEST_F(FormTest, AWindowSystemCloseRequestIsTheAltF4KeyDown) {
     closed = form.ModalResult() != mrNone;
   });
   EXPECT_TRUE(closed);
+}
+
+// Qt's own step when the session manager asks the application to commit its
+// data before the session ends (what the xcb platform's session manager
+// calls); private to Qt, so reached by its exported name.
+bool CommitDataAsTheSessionEnds() {
+  struct Data : QObject {
+    static QObjectData* Of(QObject* o) { return (o->*(&Data::d_ptr)).data(); }
+  };
+  using CommitData = void (*)(QObjectData*);
+  auto commit = reinterpret_cast<CommitData>(dlsym(RTLD_DEFAULT, "_ZN22QGuiApplicationPrivate10commitDataEv"));
+  if (!commit) return false;
+  commit(Data::Of(QCoreApplication::instance()));
+  return true;
+}
+
+TEST_F(FormTest, TheSessionEndingClosesAFormThatRefusesTheWindowSystemsClose) {
+  TTestForm form;
+  form.onKeyDown = [](Word& key) {
+    if (key == VK_F4) key = 0;
+  };
+  // A till told that the session ends closes its windows; a form that refused
+  // would cancel the logout.
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, &form, [&form] { form.close(); });
+  bool committed = false, closed = false;
+  const int result = RunModal(form, [&] {
+    committed = CommitDataAsTheSessionEnds();
+    closed = !form.isVisible();
+  });
+  ASSERT_TRUE(committed) << "Qt 6's QGuiApplicationPrivate::commitData";
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(result, mrCancel);
 }
 
 TEST_F(FormTest, ShowModalOfAShowingFormIsAnError) {

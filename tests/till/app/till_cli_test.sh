@@ -4,9 +4,12 @@
 set -u
 till=$1
 export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 failures=0 passed=0
 
 # run NAME EXPECTED_STATUS EXPECTED_STDOUT -- ARGS...; stderr lines checked after with `expect_stderr`.
@@ -128,18 +131,20 @@ fi
 run "an unknown option" 2 "" -- --frobnicate
 grep -q 'till --help' "$work/err.clean" || { echo "FAIL $current: no pointer to --help"; failures=$((failures + 1)); }
 
-# --help prints the usage on stdout, every option of README.md's synopsis in it, and runs nothing.
-current="--help" got=0
-timeout 60 "$till" --help >"$work/out" 2>"$work/err" || got=$?
-if [ "$got" != 0 ] || ! head -1 "$work/out" | grep -q '^usage: till '; then
-  echo "FAIL $current: status $got, stdout [$(head -1 "$work/out")]"
-  failures=$((failures + 1))
-else
-  for option in --package --params --param --tef --keys --answer --caps-lock --repeat --screenshot --pinpad --pinpad-error; do
-    grep -q -- "^  $option " "$work/out" || { echo "FAIL $current: $option not described"; failures=$((failures + 1)); }
-  done
-  passed=$((passed + 1))
-fi
+# --help and -h print the usage on stdout, every option of README.md's synopsis in it, and run nothing.
+for help in --help -h; do
+  current=$help got=0
+  timeout 60 "$till" "$help" >"$work/out" 2>"$work/err" || got=$?
+  if [ "$got" != 0 ] || ! head -1 "$work/out" | grep -q '^usage: till '; then
+    echo "FAIL $current: status $got, stdout [$(head -1 "$work/out")]"
+    failures=$((failures + 1))
+  else
+    for option in --package --params --param --tef --keys --answer --caps-lock --repeat --screenshot --pinpad --pinpad-error; do
+      grep -q -- "^  $option " "$work/out" || { echo "FAIL $current: $option not described"; failures=$((failures + 1)); }
+    done
+    passed=$((passed + 1))
+  fi
+done
 run "an unknown key in the script" 2 "" -- --keys '{Banana}'
 for bad in '{wait:}' '{wait:0}' '{wait:-5}' '{wait:1.5}' '{wait:600001}'; do
   run "refused pause: $bad" 2 "" -- --keys "$bad{Esc}"

@@ -1,0 +1,151 @@
+#include "DrawnQtForm.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+
+#include "FontWarmup.h"
+#include "FormGeometry.h"
+
+namespace bench {
+namespace {
+
+QColor Rgb(unsigned rgb) {
+  return QColor::fromRgb(QRgb(0xFF000000u | rgb));
+}
+
+// A key picture with its lower-left pixel's colour made transparent, as the
+// form shows its pictures on the key's fill.
+QImage Picture(const unsigned char* bytes, unsigned size) {
+  QImage image;
+  if (!bytes || !image.loadFromData(bytes, static_cast<int>(size), "BMP")) return {};
+  image = image.convertToFormat(QImage::Format_ARGB32);
+  const QRgb ground = image.pixel(0, image.height() - 1);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (line[x] == ground) line[x] = 0;
+  }
+  return image;
+}
+
+class Panel : public QWidget {
+ public:
+  Panel(const ControlSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), Rgb(spec_.fill));
+    const int w = spec_.penWidth;
+    if (w <= 0) return;
+    p.setPen(QPen(Rgb(spec_.penColor), w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(QRectF(rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0));
+  }
+
+ private:
+  const ControlSpec& spec_;
+};
+
+class Key : public QAbstractButton {
+ public:
+  Key(const ControlSpec& spec, QWidget* parent)
+      : QAbstractButton(parent),
+        spec_(spec),
+        picture_(Picture(spec.picture, spec.pictureSize)),
+        offPicture_(Picture(spec.offPicture, spec.offPictureSize)) {
+    setText(QString::fromUtf8(spec.caption));
+    setEnabled(spec.enabled);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool down = isDown() || isChecked();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Rgb(!isEnabled() ? spec_.offFill : down ? spec_.downFill : spec_.fill));
+    const qreal radius = std::min(width(), height()) / 8.0;
+    p.drawRoundedRect(QRectF(rect()), radius, radius);
+
+    const QImage& picture = !isEnabled() && !offPicture_.isNull() ? offPicture_ : picture_;
+    const QFontMetricsF metrics(font());
+    const QSizeF t = text().isEmpty() ? QSizeF(0, 0) : QSizeF(metrics.horizontalAdvance(text()), metrics.height());
+    const QSizeF g = picture.isNull() ? QSizeF(0, 0) : QSizeF(picture.size());
+    const qreal gap = g.isEmpty() || t.isEmpty() ? 0 : spec_.spacing;
+    QPointF at, textAt;
+    if (spec_.glyphTop) {
+      const qreal y = (height() - (g.height() + gap + t.height())) / 2;
+      at = {(width() - g.width()) / 2, y};
+      textAt = {(width() - t.width()) / 2, y + g.height() + gap};
+    } else {
+      const qreal x = (width() - (g.width() + gap + t.width())) / 2;
+      at = {x, (height() - g.height()) / 2};
+      textAt = {x + g.width() + gap, (height() - t.height()) / 2};
+    }
+    if (!picture.isNull()) p.drawImage(QPointF(qRound(at.x()), qRound(at.y())), picture);
+    if (!t.isEmpty()) {
+      p.setPen(Rgb(!isEnabled() ? spec_.offInk : down ? spec_.downInk : spec_.ink));
+      p.drawText(QPointF(qRound(textAt.x()), qRound(textAt.y()) + metrics.ascent()), text());
+    }
+  }
+
+ private:
+  const ControlSpec& spec_;
+  const QImage picture_, offPicture_;
+};
+
+}  // namespace
+
+QLabel* AddDrawnQtControls(QDialog& dialog) {
+  dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  dialog.setFixedSize(kFormWidth, kFormHeight);
+  QLabel* entry = nullptr;
+  for (const ControlSpec& c : kControls) {
+    QWidget* w = nullptr;
+    switch (c.kind) {
+      case Kind::Shape: w = new Panel(c, &dialog); break;
+      case Kind::Label: {
+        auto* label = new QLabel(QString::fromUtf8(c.caption), &dialog);
+        if (std::strcmp(c.name, "lblClienteRuvo") == 0) {
+          label->clear();
+          entry = label;
+        }
+        label->setAlignment(Qt::AlignTop | (c.alignRight ? Qt::AlignRight : Qt::AlignLeft));
+        label->setWordWrap(c.wordWrap);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Rgb(c.ink));
+        label->setPalette(palette);
+        w = label;
+        break;
+      }
+      case Kind::Button: w = new Key(c, &dialog); break;
+    }
+    w->setFont(PlainQtFont(c.fontName, c.fontPixels, c.bold));
+    w->setFocusPolicy(Qt::NoFocus);
+    w->setGeometry(c.left, c.top, c.width, c.height);
+    // A one-line label sizes itself to its text, from its aligned edge.
+    if (c.kind == Kind::Label && !c.wordWrap) {
+      const QSize fit = w->sizeHint();
+      w->setGeometry(c.alignRight ? c.left + c.width - fit.width() : c.left, c.top, fit.width(), fit.height());
+    }
+  }
+  return entry;
+}
+
+void WarmImageReader() {
+  for (const ControlSpec& c : kControls)
+    if (c.picture) {
+      QImage image;
+      image.loadFromData(c.picture, static_cast<int>(c.pictureSize), "BMP");
+      return;
+    }
+}
+
+}  // namespace bench

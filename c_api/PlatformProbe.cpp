@@ -1,0 +1,178 @@
+#include "PlatformProbe.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
+#include <QStringList>
+
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "CallError.h"
+
+namespace MoxC {
+
+namespace {
+// How long a display may take to answer before it counts as not there.
+constexpr int kAnswerMilliseconds = 2000;
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// The folders Qt's platform factory reads, in its order.
+QStringList PlatformPluginFolders() {
+  QStringList folders;
+  const QString own = QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM_PLUGIN_PATH"));
+  if (!own.isEmpty()) folders << own;
+  for (const QString& path : QString::fromLocal8Bit(qgetenv("QT_PLUGIN_PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts))
+    folders << path + QStringLiteral("/platforms");
+  folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+  return folders;
+}
+
+// Whether a platform plug-in has the key, read from the plug-ins' metadata
+// as Qt reads it (without loading them): "wayland" is libqwayland-generic.so.
+bool QtHasPlatform(const std::string& key) {
+  const QString wanted = QString::fromStdString(key);
+  for (const QString& folder : PlatformPluginFolders()) {
+    const QDir dir(folder);
+    for (const QString& file : dir.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+      const QJsonObject meta = QPluginLoader(dir.filePath(file)).metaData();
+      if (!meta.value(QStringLiteral("IID")).toString().startsWith(
+              QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface")))
+        continue;
+      for (const QJsonValue& k : meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray())
+        if (k.toString().compare(wanted, Qt::CaseInsensitive) == 0) return true;
+    }
+  }
+  return false;
+}
+
+// Whether the X server DISPLAY names accepts a connection: asked through
+// libxcb, which Qt's own X11 platform uses, so its answer is Qt's.
+bool X11DisplayAnswers() {
+  if (Env("DISPLAY").empty()) return false;
+  void* xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+  if (!xcb) return false;
+  using Connect = void* (*)(const char*, int*);
+  using HasError = int (*)(void*);
+  using Disconnect = void (*)(void*);
+  auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
+  auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
+  auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
+  bool answers = false;
+  if (connect && hasError && disconnect) {
+    void* c = connect(nullptr, nullptr);
+    answers = c && hasError(c) == 0;
+    if (c) disconnect(c);
+  }
+  dlclose(xcb);
+  return answers;
+}
+
+int64_t NowMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
+}
+
+// One round trip of the Wayland protocol on its own connection: the
+// display's sync request (object 1, opcode 0, new callback 2) and the
+// callback's done event back, within the time allowed. A socket that
+// accepts and never answers is no compositor; Qt would wait on it for ever.
+bool WaylandRoundTrip(int fd) {
+  const uint32_t sync[3] = {1, (12u << 16) | 0u, 2};
+  if (send(fd, sync, sizeof sync, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof sync)) return false;
+  const int64_t deadline = NowMilliseconds() + kAnswerMilliseconds;
+  unsigned char buffer[4096];
+  std::size_t held = 0;
+  for (;;) {
+    // Events before the callback's (none are sent unasked, but any may be) are skipped whole.
+    while (held >= 8) {
+      uint32_t header[2];
+      std::memcpy(header, buffer, sizeof header);
+      const std::size_t size = header[1] >> 16;
+      if (size < 8) return false;
+      if (header[0] == 2 && (header[1] & 0xffffu) == 0) return true;
+      if (held < size) break;
+      std::memmove(buffer, buffer + size, held - size);
+      held -= size;
+    }
+    const int64_t left = deadline - NowMilliseconds();
+    if (left <= 0 || held == sizeof buffer) return false;
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(left)) <= 0) return false;
+    const ssize_t n = recv(fd, buffer + held, sizeof buffer - held, 0);
+    if (n <= 0) return false;
+    held += static_cast<std::size_t>(n);
+  }
+}
+
+// Whether the Wayland compositor WAYLAND_DISPLAY names answers.
+bool WaylandDisplayAnswers() {
+  // A socket handed down is Qt's to take; reading it here would take it away.
+  if (!Env("WAYLAND_SOCKET").empty()) return true;
+  std::string name = Env("WAYLAND_DISPLAY");
+  if (name.empty()) name = "wayland-0";
+  if (name[0] != '/') {
+    const std::string runtime = Env("XDG_RUNTIME_DIR");
+    if (runtime.empty()) return false;
+    name = runtime + "/" + name;
+  }
+  sockaddr_un address{};
+  if (name.size() >= sizeof address.sun_path) return false;
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, name.c_str(), name.size());
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const bool answers =
+      ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && WaylandRoundTrip(fd);
+  close(fd);
+  return answers;
+}
+
+bool CanStart(const std::string& key) {
+  if (key == "offscreen" || key == "minimal") return QtHasPlatform(key);
+  if (key == "xcb") return QtHasPlatform(key) && X11DisplayAnswers();
+  if (key == "wayland" || key == "wayland-egl") return QtHasPlatform(key) && WaylandDisplayAnswers();
+  return false;
+}
+}  // namespace
+
+std::string ChoosePlatform() {
+  std::string named = Env("QT_QPA_PLATFORM");
+  if (named.empty()) {
+    if (!Env("WAYLAND_DISPLAY").empty()) named += "wayland;wayland-egl;";
+    if (!Env("DISPLAY").empty()) named += "xcb";
+  }
+  std::size_t start = 0;
+  while (start <= named.size()) {
+    std::size_t end = named.find(';', start);
+    if (end == std::string::npos) end = named.size();
+    std::string platform = named.substr(start, end - start);
+    start = end + 1;
+    std::string key = platform.substr(0, platform.find(':'));  // "offscreen:size=..." takes options
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!key.empty() && CanStart(key)) return platform;
+  }
+  Refuse(MOX_E_NO_APPLICATION,
+         "Não há tela para exibir o formulário de captura: nenhuma plataforma de QT_QPA_PLATFORM, "
+         "WAYLAND_DISPLAY ou DISPLAY pôde ser aberta (a interface C abre wayland, wayland-egl, xcb, offscreen "
+         "e minimal quando a tela responde)");
+}
+
+}  // namespace MoxC

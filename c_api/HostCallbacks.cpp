@@ -145,8 +145,8 @@ void CheckPinpadServices() {
                   {registered.busy_off != nullptr, "busy_off", DesativaProcesso.Name()}};
   for (const auto& s : services)
     if (!s.given)
-      Refuse(MOX_E_HOST, std::string("O caminho do PinPad precisa do serviço ") + s.procedure + " do caixa: " +
-                             "registre " + s.callback + " em MoxHost (mox_set_host)");
+      Refuse(MOX_E_HOST, std::string("O caminho do PinPad precisa do serviço ") + s.procedure +
+                             " do caixa: " + "registre " + s.callback + " em MoxHost (mox_set_host)");
 }
 
 }  // namespace MoxC

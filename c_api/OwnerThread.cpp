@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <atomic>
 #include <cstdint>
 
@@ -21,7 +24,7 @@ uint64_t ThisThreadMark() {
 
 // Claimed with one compare-and-swap, no lock: a child forked while another
 // thread held a lock would wait on it for ever.
-std::atomic<uint64_t> owner{0};    // 0: not claimed
+std::atomic<uint64_t> owner{0};      // 0: not claimed
 std::atomic<pid_t> ownerProcess{0};  // 0: being claimed, in this process
 
 bool InOwnerProcess() {
@@ -32,6 +35,11 @@ bool InOwnerProcess() {
 
 void ClaimOrCheckOwnerThread() {
   const uint64_t mark = ThisThreadMark();
+  // A till's own application fixes the thread before any call: a first call
+  // from elsewhere must not claim the interface away from it.
+  if (owner.load() == 0)
+    if (QCoreApplication* app = QCoreApplication::instance(); app && QThread::currentThread() != app->thread())
+      Refuse(MOX_E_THREAD, "A primeira chamada da interface C deve vir da thread da aplicação Qt do caixa");
   uint64_t unclaimed = 0;
   if (owner.compare_exchange_strong(unclaimed, mark)) {
     ownerProcess = getpid();

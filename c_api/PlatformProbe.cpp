@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <cctype>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -38,7 +39,8 @@ QStringList PlatformPluginFolders() {
   QStringList folders;
   const QString own = QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM_PLUGIN_PATH"));
   if (!own.isEmpty()) folders << own;
-  for (const QString& path : QString::fromLocal8Bit(qgetenv("QT_PLUGIN_PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts))
+  for (const QString& path :
+       QString::fromLocal8Bit(qgetenv("QT_PLUGIN_PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts))
     folders << path + QStringLiteral("/platforms");
   folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
   return folders;
@@ -52,12 +54,59 @@ bool QtHasPlatform(const std::string& key) {
     const QDir dir(folder);
     for (const QString& file : dir.entryList({QStringLiteral("*.so")}, QDir::Files)) {
       const QJsonObject meta = QPluginLoader(dir.filePath(file)).metaData();
-      if (!meta.value(QStringLiteral("IID")).toString().startsWith(
-              QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface")))
+      if (!meta.value(QStringLiteral("IID"))
+               .toString()
+               .startsWith(QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface")))
         continue;
-      for (const QJsonValue& k : meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray())
+      for (const QJsonValue& k :
+           meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray())
         if (k.toString().compare(wanted, Qt::CaseInsensitive) == 0) return true;
     }
+  }
+  return false;
+}
+
+int64_t NowMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
+}
+
+// Waits up to the time allowed for the socket to have something to read.
+bool AnswersInTime(int fd) {
+  pollfd p{fd, POLLIN, 0};
+  return poll(&p, 1, kAnswerMilliseconds) > 0 && (p.revents & POLLIN);
+}
+
+// Whether the local X server of DISPLAY (":N" or ":N.S") answers the start
+// of a connection within the time allowed, on the sockets libxcb tries (the
+// abstract one, then the file): an X server that accepts and never answers
+// would hold libxcb, and Qt, for ever. Any reply counts, a refusal too: the
+// connection proper says the rest. Other displays are left to libxcb.
+bool LocalX11ServerAnswers(const std::string& display) {
+  if (display.size() < 2 || display[0] != ':') return true;
+  const std::string number = display.substr(1, display.find('.') - 1);
+  if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return true;
+  const std::string path = "/tmp/.X11-unix/X" + number;
+  for (const bool abstract : {true, false}) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::size_t offset = abstract ? 1 : 0;  // an abstract name starts with a NUL
+    std::memcpy(address.sun_path + offset, path.c_str(), path.size());
+    const auto length =
+        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), length) != 0) {
+      close(fd);
+      continue;
+    }
+    // The connection setup: byte order, protocol 11.0, no authorisation.
+    const unsigned char setup[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const bool answers =
+        send(fd, setup, sizeof setup, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof setup) && AnswersInTime(fd);
+    close(fd);
+    return answers;
   }
   return false;
 }
@@ -65,7 +114,7 @@ bool QtHasPlatform(const std::string& key) {
 // Whether the X server DISPLAY names accepts a connection: asked through
 // libxcb, which Qt's own X11 platform uses, so its answer is Qt's.
 bool X11DisplayAnswers() {
-  if (Env("DISPLAY").empty()) return false;
+  if (Env("DISPLAY").empty() || !LocalX11ServerAnswers(Env("DISPLAY"))) return false;
   void* xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
   if (!xcb) return false;
   using Connect = void* (*)(const char*, int*);
@@ -82,12 +131,6 @@ bool X11DisplayAnswers() {
   }
   dlclose(xcb);
   return answers;
-}
-
-int64_t NowMilliseconds() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
 }
 
 // One round trip of the Wayland protocol on its own connection: the

@@ -10,7 +10,7 @@ namespace MoxC {
 // named, Wayland or X11 as WAYLAND_DISPLAY and DISPLAY say. A name can start
 // when one of Qt's platform plug-ins has it as a key and its display
 // answers: a Wayland compositor that answers a round trip within a bounded
-// time, an X server that accepts a connection; offscreen and minimal need
+// time, an X server that answers in that time and accepts a connection; offscreen and minimal need
 // none. Every other platform ends the process or hangs inside Qt when it
 // cannot start, so it is never tried. Refuses with MOX_E_NO_APPLICATION.
 std::string ChoosePlatform();

@@ -33,10 +33,10 @@
 #define MOX_C_API
 #endif
 
-/* The version this header belongs to. MOX_VERSION_NUMBER compares as a
- * number; mox_version_number() is the library's, which may be newer than the
- * header a till was built with (never older: the library refuses nothing a
- * header of the same SONAME declares). */
+/* The version this header belongs to; MOX_VERSION_NUMBER compares as a
+ * number. mox_version_number() is the library's: a till checks at run time
+ * that it is at least the one it was built with (an older library refuses a
+ * MoxHost larger than its own). */
 #define MOX_VERSION_MAJOR 6
 #define MOX_VERSION_MINOR 25
 #define MOX_VERSION_PATCH 11

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include <thread>
 #include <vector>
 
 #include "c_api/mox_capture.h"
@@ -15,6 +16,16 @@ std::vector<MoxValue> Values() {
   values[11].text = "F";
   for (int i = 8; i <= 10; ++i) values[static_cast<size_t>(i)] = MoxValue{MOX_INTEGER, 0, 0, 0.0, nullptr};
   return values;
+}
+
+// The till's application fixes the thread: a first call from another one
+// is refused without taking the interface away from the application's.
+TEST(TillsOwnApplication, AFirstCallFromAnotherThreadLeavesItToTheApplicationsThread) {
+  int32_t elsewhere = MOX_OK;
+  std::thread([&] { elsewhere = mox_set_host(nullptr, nullptr); }).join();
+  EXPECT_EQ(elsewhere, MOX_E_THREAD);
+  MoxError error;
+  EXPECT_EQ(mox_set_host(nullptr, &error), MOX_OK) << error.message;
 }
 
 TEST(TillsOwnApplication, IsUsedAndKept) {

@@ -242,6 +242,22 @@ static int silent_wayland_socket(const char* path) {
   return fd;
 }
 
+/* An X server of display NUMBER (its abstract socket: nothing is left on
+ * disk) that accepts and never answers. */
+static int silent_x11_server(int number) {
+  struct sockaddr_un address;
+  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  int length;
+  memset(&address, 0, sizeof address);
+  address.sun_family = AF_UNIX;
+  length = snprintf(address.sun_path + 1, sizeof address.sun_path - 1, "/tmp/.X11-unix/X%d", number);
+  if (fd < 0 ||
+      bind(fd, (struct sockaddr*)&address, (socklen_t)(offsetof(struct sockaddr_un, sun_path) + 1 + length)) != 0 ||
+      listen(fd, 4) != 0)
+    return -1;
+  return fd;
+}
+
 /* --- stopping a capture from another thread -------------------------------- */
 static void* stop_soon(void* unused) {
   struct timespec pause = {0, 300 * 1000 * 1000};
@@ -322,6 +338,17 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   setenv("DISPLAY", ":65000", 1);
   row("an X11 display that does not answer", values, COUNT, 64, MOX_E_NO_APPLICATION, "Exception", "DISPLAY");
+  {
+    /* A display number of this process's own, so a second copy of the test picks another. */
+    char display[16];
+    const int number = 60000 + (int)(getpid() % 5000);
+    const int x11 = silent_x11_server(number);
+    check("a silent X server to listen on", x11 >= 0);
+    snprintf(display, sizeof display, ":%d", number);
+    setenv("DISPLAY", display, 1);
+    row("an X server that accepts and never answers", values, COUNT, 64, MOX_E_NO_APPLICATION, "Exception", "DISPLAY");
+    if (x11 >= 0) close(x11);
+  }
   unsetenv("DISPLAY");
   {
     /* Every platform Debian's Qt ships, the names it does not have, and

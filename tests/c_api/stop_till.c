@@ -88,6 +88,6 @@ int main(int argc, char** argv) {
   code = mox_cria_dados_ruvo(values, MOX_VALUE_COUNT, result, sizeof result, &error);
   printf("till: returned %s %s\n", mox_error_name(code), code == MOX_OK ? result : error.message);
   fflush(stdout);
-  mox_shutdown(NULL);
+  /* Ends as a till on SIGTERM does, with the application still up. */
   return code == MOX_OK || (code == MOX_E_STOPPED && terminated && result[0] == '\0') ? 0 : 1;
 }

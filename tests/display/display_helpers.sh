@@ -39,15 +39,22 @@ compositor_runtime() {  # BASE COMPOSITOR
 # Runs the calling script again in a PID namespace of its own, with its own
 # /proc: whatever the run starts (buses, a reader's helpers, a compositor's
 # child) ends with it, and a program that looks for another copy of itself
-# by name (pgrep) sees only this run's. A wrapper run by another one stays
-# in that one's namespace. Not as root: in a user namespace that maps the user
-# to itself. Skips (exit 77) where namespaces are not allowed.
-own_pid_namespace() {  # SCRIPT [ARG]...
+# by name (pgrep) sees only this run's. Not as root: in a user namespace that
+# maps the user to itself. A wrapper run by another one stays in that one's
+# namespace. Where namespaces are not allowed, skips (exit 77), or with
+# --optional goes on without one (each wrapper still stops what it started,
+# by its PID).
+own_pid_namespace() {  # [--optional] SCRIPT [ARG]...
+  local optional=
+  [ "$1" = --optional ] && { optional=1; shift; }
   [ -n "${MOX_OWN_PID_NAMESPACE:-}" ] && return 0
   local user=()
   [ "$(id -u)" -eq 0 ] || user=(--map-current-user)
-  command -v unshare >/dev/null && unshare "${user[@]}" --pid --fork --mount-proc true 2>/dev/null ||
-    { echo "SKIPPED: no PID namespace of its own (unshare --pid --mount-proc is refused here)"; exit 77; }
+  if ! { command -v unshare >/dev/null && unshare "${user[@]}" --pid --fork --mount-proc true 2>/dev/null; }; then
+    [ -n "$optional" ] && return 0
+    echo "SKIPPED: no PID namespace of its own (unshare --pid --mount-proc is refused here)"
+    exit 77
+  fi
   MOX_OWN_PID_NAMESPACE=1 exec unshare "${user[@]}" --pid --fork --kill-child --mount-proc "$@"
 }
 

@@ -16,7 +16,7 @@ for tool in cage grim Xwayland Xvfb; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
 require_qt_wayland
-own_pid_namespace "$0" "$program" "$@"
+own_pid_namespace --optional "$0" "$program" "$@"
 
 base=$(mktemp -d /tmp/mox-cage.XXXXXX) || exit 77
 cage=

@@ -10,7 +10,7 @@ shift
 for tool in Xvfb openbox xdotool xprop; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
-own_pid_namespace "$0" "$program" "$@"
+own_pid_namespace --optional "$0" "$program" "$@"
 base=$(mktemp -d "${TMPDIR:-/tmp}/mox-xvfb.XXXXXX") || exit 1
 xvfb=
 wm=

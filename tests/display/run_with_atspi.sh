@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/display_helpers.sh"
 command -v dbus-run-session >/dev/null || { echo "SKIPPED: dbus-run-session is not installed"; exit 77; }
 [ -e /usr/share/dbus-1/services/org.a11y.Bus.service ] || { echo "SKIPPED: at-spi2-core is not installed"; exit 77; }
-own_pid_namespace "$0" "$@"
+own_pid_namespace --optional "$0" "$@"
 base=$(mktemp -d "${TMPDIR:-/tmp}/mox-atspi.XXXXXX") || exit 1
 trap 'end_own_pid_namespace; rm -rf "$base"' EXIT
 private_session_folders "$base"

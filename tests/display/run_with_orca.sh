@@ -39,8 +39,8 @@ fi
 base=$2
 shift 2
 last_lines() {
-  echo "--- Orca's output"; tail -n 15 "$base/orca.out"
-  echo "--- Orca's debug log"; tail -n 15 "$base/orca.log"
+  echo "--- Orca's output"; tail -n 15 "$base/orca.out" 2>/dev/null
+  echo "--- Orca's debug log"; tail -n 15 "$base/orca.log" 2>/dev/null || echo "(none written)"
 }
 orca=
 program=

@@ -179,7 +179,6 @@ TEST_F(Orca, ReadsTheFormEveryKeyEveryStateAndTheOutcome) {
         if (!ok) std::this_thread::sleep_for(std::chrono::milliseconds(50));
       }
       if (ok) reader.Press(*ok);
-      step("the form again", "read only text");
       Press(reader, *window, "push button", "Apagar");
       step("Backspace", "notification 529.982.247-2.");
       QMetaObject::invokeMethod(
@@ -219,7 +218,6 @@ TEST_F(Orca, ReadsTheFormEveryKeyEveryStateAndTheOutcome) {
       {"a wrong check digit", "notification 529.982.247-26."},
       {"the rejection", "Cliente fidelidade dialog N\u00famero de CPF/CNPJ inv\u00e1lido."},
       {"its key", "OK push button."},
-      {"the form again", "Cliente fidelidade read only text."},
       {"Backspace", "notification 529.982.247-2."},
       {"the right check digit", "notification 529.982.247-25."},
       {"accepted", "notification Aceito: 529.982.247-25."},

@@ -159,59 +159,108 @@ class Reader {
     const std::string_view last = rest;
     if (auto* persistent = qobject_cast<TPersistent*>(target); persistent && persistent->ReadProperty(last, p.value))
       return;
-    const QMetaProperty& prop = Property(target->metaObject(), last);
-    if (!prop.isValid())
+    const Setter& setter = Property(target->metaObject(), last);
+    if (!setter.property.isValid())
       Fail(where, "propriedade " + std::string(last) + " inexistente em " + target->metaObject()->className());
-    if (!prop.isWritable()) Fail(where, "propriedade somente leitura");
-    if (!prop.write(target, Convert(where, prop, p.value))) Fail(where, "valor não aceito");
+    if (!setter.property.isWritable()) Fail(where, "propriedade somente leitura");
+    if (!Write(where, setter, target, p.value)) Fail(where, "valor não aceito");
   }
 
-  QVariant Convert(const Where& where, const QMetaProperty& prop, const dfm::DfmValue& v) {
-    if (prop.isFlagType()) {
-      if (v.type != dfm::ValueType::Set) Fail(where, "esperado um conjunto");
-      const QMetaEnum e = prop.enumerator();
-      int bits = 0;
-      for (const std::string& element : v.set) {
-        bool ok = false;
-        const int value = e.keyToValue(element.c_str(), &ok);
-        if (!ok) Fail(where, "elemento " + element + " desconhecido");
-        bits |= value;
-      }
-      return QVariant(prop.metaType(), &bits);
-    }
-    if (prop.isEnumType()) {
-      if (v.type != dfm::ValueType::Ident) Fail(where, "esperado um identificador");
-      bool ok = false;
-      const int value = prop.enumerator().keyToValue(v.bytes.c_str(), &ok);
-      if (!ok) Fail(where, "valor " + v.bytes + " desconhecido");
-      return QVariant(prop.metaType(), &value);
-    }
+  // What a property takes, resolved once per class and property.
+  enum class Kind : uint8_t { Unsupported, Flags, Enum, Bool, Int, ColorOrCharset, Text, Real };
+
+  struct Setter {
+    QMetaProperty property;
+    Kind kind = Kind::Unsupported;
+    // The declaring class's moc-generated static metacall and the property's
+    // index in that class: writing through it skips the QVariant and the
+    // walk down the class chain's qt_metacall that QMetaProperty::write makes.
+    QMetaObject::Data::StaticMetacallFunction metacall = nullptr;
+    int index = -1;
+  };
+
+  static Setter MakeSetter(const QMetaProperty& prop) {
+    Setter s;
+    s.property = prop;
     const QMetaType type = prop.metaType();
-    if (type == QMetaType::fromType<bool>()) {
-      if (v.type == dfm::ValueType::True) return true;
-      if (v.type == dfm::ValueType::False) return false;
-      Fail(where, "esperado True ou False");
-    }
-    if (type == QMetaType::fromType<int>()) {
-      if (v.IsInteger()) return Int32(where, v);
+    const std::string_view name = prop.name();
+    if (prop.isFlagType())
+      s.kind = Kind::Flags;
+    else if (prop.isEnumType())
+      s.kind = Kind::Enum;
+    else if (type == QMetaType::fromType<bool>())
+      s.kind = Kind::Bool;
+    else if (type == QMetaType::fromType<int>())
       // Colour properties take colour names, Charset the character-set names.
-      const std::string_view name = prop.name();
-      const bool named = (name.size() >= 5 && name.substr(name.size() - 5) == "Color") || name == "Charset";
-      if (v.type == dfm::ValueType::Ident && named)
-        if (auto n = IdentToInt(v.bytes)) return *n;
-      Fail(where, "esperado um inteiro");
+      s.kind = (name.size() >= 5 && name.substr(name.size() - 5) == "Color") || name == "Charset" ? Kind::ColorOrCharset
+                                                                                                   : Kind::Int;
+    else if (type == QMetaType::fromType<AnsiString>())
+      s.kind = Kind::Text;
+    else if (type == QMetaType::fromType<double>())
+      s.kind = Kind::Real;
+    // Flags and enums are stored as int; only a type of that size is written in place.
+    if ((s.kind == Kind::Flags || s.kind == Kind::Enum) && type.sizeOf() != sizeof(int)) s.kind = Kind::Unsupported;
+    if (const QMetaObject* declaring = prop.enclosingMetaObject()) {
+      s.metacall = declaring->d.static_metacall;
+      s.index = prop.relativePropertyIndex();
     }
-    if (type == QMetaType::fromType<AnsiString>()) {
-      if (!v.IsString()) Fail(where, "esperado um texto");
-      return QVariant::fromValue(v.AsAnsiString());
+    return s;
+  }
+
+  template <typename T>
+  static bool WriteValue(const Setter& s, QObject* target, T value) {
+    if (!s.metacall) return s.property.write(target, QVariant(s.property.metaType(), &value));
+    // The layout QMetaProperty::write passes: the value, its QVariant (unused
+    // for a typed property), the status a metacall may set, the flags.
+    int status = -1;
+    int flags = 0;
+    void* argv[] = {&value, nullptr, &status, &flags};
+    s.metacall(target, QMetaObject::WriteProperty, s.index, argv);
+    return status != 0;
+  }
+
+  bool Write(const Where& where, const Setter& s, QObject* target, const dfm::DfmValue& v) {
+    switch (s.kind) {
+      case Kind::Flags: {
+        if (v.type != dfm::ValueType::Set) Fail(where, "esperado um conjunto");
+        const QMetaEnum e = s.property.enumerator();
+        int bits = 0;
+        for (const std::string& element : v.set) {
+          bool ok = false;
+          const int value = e.keyToValue(element.c_str(), &ok);
+          if (!ok) Fail(where, "elemento " + element + " desconhecido");
+          bits |= value;
+        }
+        return WriteValue(s, target, bits);
+      }
+      case Kind::Enum: {
+        if (v.type != dfm::ValueType::Ident) Fail(where, "esperado um identificador");
+        bool ok = false;
+        const int value = s.property.enumerator().keyToValue(v.bytes.c_str(), &ok);
+        if (!ok) Fail(where, "valor " + v.bytes + " desconhecido");
+        return WriteValue(s, target, value);
+      }
+      case Kind::Bool:
+        if (v.type == dfm::ValueType::True) return WriteValue(s, target, true);
+        if (v.type == dfm::ValueType::False) return WriteValue(s, target, false);
+        Fail(where, "esperado True ou False");
+      case Kind::Int:
+      case Kind::ColorOrCharset:
+        if (v.IsInteger()) return WriteValue(s, target, Int32(where, v));
+        if (s.kind == Kind::ColorOrCharset && v.type == dfm::ValueType::Ident)
+          if (auto n = IdentToInt(v.bytes)) return WriteValue(s, target, static_cast<int>(*n));
+        Fail(where, "esperado um inteiro");
+      case Kind::Text:
+        if (!v.IsString()) Fail(where, "esperado um texto");
+        return WriteValue(s, target, v.AsAnsiString());
+      case Kind::Real:
+        if (v.IsInteger()) return WriteValue(s, target, static_cast<double>(v.AsInteger()));
+        if (v.type == dfm::ValueType::Single || v.type == dfm::ValueType::Double || v.type == dfm::ValueType::Extended)
+          return WriteValue(s, target, static_cast<double>(v.real));
+        Fail(where, "esperado um número");
+      case Kind::Unsupported: break;
     }
-    if (type == QMetaType::fromType<double>()) {
-      if (v.IsInteger()) return static_cast<double>(v.AsInteger());
-      if (v.type == dfm::ValueType::Single || v.type == dfm::ValueType::Double || v.type == dfm::ValueType::Extended)
-        return static_cast<double>(v.real);
-      Fail(where, "esperado um número");
-    }
-    Fail(where, std::string("tipo de propriedade não suportado: ") + type.name());
+    Fail(where, std::string("tipo de propriedade não suportado: ") + s.property.metaType().name());
   }
 
   // The object a property of `owner` holds (Font in Font.Height). A
@@ -219,7 +268,7 @@ class Reader {
   // read is kept.
   QObject* SubObject(const Where& where, QObject* owner, std::string_view part) {
     if (owner == lastOwner_ && part == lastPart_) return lastSub_;
-    const QMetaProperty& subProperty = Property(owner->metaObject(), part);
+    const QMetaProperty& subProperty = Property(owner->metaObject(), part).property;
     if (!subProperty.isValid())
       Fail(where, "propriedade " + std::string(part) + " inexistente em " + owner->metaObject()->className());
     QObject* sub = subProperty.read(owner).value<QObject*>();
@@ -234,11 +283,11 @@ class Reader {
   // controls of one class name the same properties, and each lookup walks
   // the class's properties and resolves the property's type. The names are
   // views of the tree being read, which outlives the reader.
-  const QMetaProperty& Property(const QMetaObject* mo, std::string_view name) {
+  const Setter& Property(const QMetaObject* mo, std::string_view name) {
     auto [it, added] = properties_.try_emplace({mo, name});
     if (added) {
       const int index = mo->indexOfProperty(std::string(name).c_str());
-      if (index >= 0) it->second = mo->property(index);
+      if (index >= 0) it->second = MakeSetter(mo->property(index));
     }
     return it->second;
   }
@@ -250,7 +299,7 @@ class Reader {
   };
 
   TForm* root_;
-  std::unordered_map<std::pair<const QMetaObject*, std::string_view>, QMetaProperty, PropertyKeyHash> properties_;
+  std::unordered_map<std::pair<const QMetaObject*, std::string_view>, Setter, PropertyKeyHash> properties_;
   QObject* lastOwner_ = nullptr;
   std::string_view lastPart_;
   QObject* lastSub_ = nullptr;

@@ -1,10 +1,9 @@
 #include "FormReader_p.h"
 
-#include <functional>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -159,7 +158,7 @@ class Reader {
     const std::string_view last = rest;
     if (auto* persistent = qobject_cast<TPersistent*>(target); persistent && persistent->ReadProperty(last, p.value))
       return;
-    const Setter& setter = Property(target->metaObject(), last);
+    const Setter setter = Property(target->metaObject(), last);
     if (!setter.property.isValid())
       Fail(where, "propriedade " + std::string(last) + " inexistente em " + target->metaObject()->className());
     if (!setter.property.isWritable()) Fail(where, "propriedade somente leitura");
@@ -268,7 +267,7 @@ class Reader {
   // read is kept.
   QObject* SubObject(const Where& where, QObject* owner, std::string_view part) {
     if (owner == lastOwner_ && part == lastPart_) return lastSub_;
-    const QMetaProperty& subProperty = Property(owner->metaObject(), part).property;
+    const QMetaProperty subProperty = Property(owner->metaObject(), part).property;
     if (!subProperty.isValid())
       Fail(where, "propriedade " + std::string(part) + " inexistente em " + owner->metaObject()->className());
     QObject* sub = subProperty.read(owner).value<QObject*>();
@@ -281,25 +280,47 @@ class Reader {
 
   // A class's property by name, looked up once per read: a form's many
   // controls of one class name the same properties, and each lookup walks
-  // the class's properties and resolves the property's type. The names are
-  // views of the tree being read, which outlives the reader.
-  const Setter& Property(const QMetaObject* mo, std::string_view name) {
-    auto [it, added] = properties_.try_emplace({mo, name});
-    if (added) {
-      const int index = mo->indexOfProperty(std::string(name).c_str());
-      if (index >= 0) it->second = MakeSetter(mo->property(index));
-    }
-    return it->second;
-  }
-
-  struct PropertyKeyHash {
-    size_t operator()(const std::pair<const QMetaObject*, std::string_view>& k) const {
-      return std::hash<std::string_view>()(k.second) ^ (std::hash<const void*>()(k.first) * 31);
-    }
+  // the class's properties and resolves the property's type. Controls of one
+  // class store their properties in one order, so the entry after the last
+  // one found is tried first. The names are views of the tree being read,
+  // which outlives the reader.
+  struct ClassProperties {
+    const QMetaObject* mo;
+    std::vector<std::pair<std::string_view, Setter>> entries;
+    size_t next = 0;
   };
 
+  Setter Property(const QMetaObject* mo, std::string_view name) {
+    ClassProperties& c = Class(mo);
+    const size_t n = c.entries.size();
+    for (size_t i = c.next; i < n; ++i)
+      if (c.entries[i].first == name) return Found(c, i);
+    for (size_t i = 0; i < c.next && i < n; ++i)
+      if (c.entries[i].first == name) return Found(c, i);
+    Setter setter;
+    if (const int index = mo->indexOfProperty(std::string(name).c_str()); index >= 0)
+      setter = MakeSetter(mo->property(index));
+    c.entries.emplace_back(name, setter);
+    c.next = n + 1;
+    return setter;
+  }
+
+  static const Setter& Found(ClassProperties& c, size_t i) {
+    c.next = i + 1;
+    return c.entries[i].second;
+  }
+
+  ClassProperties& Class(const QMetaObject* mo) {
+    if (lastClass_ && lastClass_->mo == mo) return *lastClass_;
+    for (ClassProperties& c : classes_)
+      if (c.mo == mo) return *(lastClass_ = &c);
+    return *(lastClass_ = &classes_.emplace_back(ClassProperties{mo, {}, 0}));
+  }
+
   TForm* root_;
-  std::unordered_map<std::pair<const QMetaObject*, std::string_view>, Setter, PropertyKeyHash> properties_;
+  // A deque keeps each class in place for lastClass_.
+  std::deque<ClassProperties> classes_;
+  ClassProperties* lastClass_ = nullptr;
   QObject* lastOwner_ = nullptr;
   std::string_view lastPart_;
   QObject* lastSub_ = nullptr;

@@ -22,8 +22,9 @@ class StreamReader {
  private:
   DfmObject ReadObject(int depth);
   void ReadProperties(std::vector<DfmProperty>& properties, int depth);
-  DfmValue ReadValue(int depth);
-  DfmValue ReadCollection(std::size_t at, int depth);
+  // Values are read into their place in the tree.
+  void ReadValue(DfmValue& v, int depth);
+  void ReadCollection(DfmValue& v, std::size_t at, int depth);
   int64_t ReadInteger(ValueType type);
 
   uint8_t Byte(const char* what);
@@ -31,7 +32,8 @@ class StreamReader {
   void Need(std::size_t count, const char* what);
   uint32_t Count(const char* what, std::size_t unitSize);
   std::string Bytes(std::size_t count);
-  std::string ShortString(const char* what);
+  // A view of the stream's bytes.
+  std::string_view ShortString(const char* what);
   uint64_t Little(std::size_t size);
 
   [[noreturn]] void Fail(std::size_t offset, const std::string& what) const;

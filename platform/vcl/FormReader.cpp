@@ -176,6 +176,8 @@ class Reader {
     // walk down the class chain's qt_metacall that QMetaProperty::write makes.
     QMetaObject::Data::StaticMetacallFunction metacall = nullptr;
     int index = -1;
+    // A pointer to a QObject (Font in Font.Height).
+    bool objectPointer = false;
   };
 
   static Setter MakeSetter(const QMetaProperty& prop) {
@@ -199,6 +201,7 @@ class Reader {
       s.kind = Kind::Real;
     // Flags and enums are stored as int; only a type of that size is written in place.
     if ((s.kind == Kind::Flags || s.kind == Kind::Enum) && type.sizeOf() != sizeof(int)) s.kind = Kind::Unsupported;
+    s.objectPointer = (type.flags() & QMetaType::PointerToQObject) != 0;
     if (const QMetaObject* declaring = prop.enclosingMetaObject()) {
       s.metacall = declaring->d.static_metacall;
       s.index = prop.relativePropertyIndex();
@@ -267,10 +270,18 @@ class Reader {
   // read is kept.
   QObject* SubObject(const Where& where, QObject* owner, std::string_view part) {
     if (owner == lastOwner_ && part == lastPart_) return lastSub_;
-    const QMetaProperty subProperty = Property(owner->metaObject(), part).property;
-    if (!subProperty.isValid())
+    const Setter s = Property(owner->metaObject(), part);
+    if (!s.property.isValid())
       Fail(where, "propriedade " + std::string(part) + " inexistente em " + owner->metaObject()->className());
-    QObject* sub = subProperty.read(owner).value<QObject*>();
+    QObject* sub = nullptr;
+    if (s.metacall && s.objectPointer) {
+      // Read in place, as QMetaProperty::read would through a QVariant.
+      int status = -1;
+      void* argv[] = {&sub, nullptr, &status};
+      s.metacall(owner, QMetaObject::ReadProperty, s.index, argv);
+    } else {
+      sub = s.property.read(owner).value<QObject*>();
+    }
     if (!sub) Fail(where, "propriedade " + std::string(part) + " não é um objeto");
     lastOwner_ = owner;
     lastPart_ = part;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -250,7 +251,7 @@ class Reader {
       case Kind::ColorOrCharset:
         if (v.IsInteger()) return WriteValue(s, target, Int32(where, v));
         if (s.kind == Kind::ColorOrCharset && v.type == dfm::ValueType::Ident)
-          if (auto n = IdentToInt(v.bytes)) return WriteValue(s, target, static_cast<int>(*n));
+          if (auto n = NamedInt(v.bytes)) return WriteValue(s, target, *n);
         Fail(where, "esperado um inteiro");
       case Kind::Text:
         if (!v.IsString()) Fail(where, "esperado um texto");
@@ -263,6 +264,16 @@ class Reader {
       case Kind::Unsupported: break;
     }
     Fail(where, std::string("tipo de propriedade não suportado: ") + s.property.metaType().name());
+  }
+
+  // A colour or character-set name's value. A form names a handful of them
+  // over and over, so the ones met are kept.
+  std::optional<int> NamedInt(std::string_view ident) {
+    for (const auto& [name, value] : namedInts_)
+      if (name == ident) return value;
+    const std::optional<int> value = IdentToInt(ident);
+    if (value) namedInts_.emplace_back(ident, *value);
+    return value;
   }
 
   // The object a property of `owner` holds (Font in Font.Height). A
@@ -337,6 +348,7 @@ class Reader {
   QObject* lastSub_ = nullptr;
   std::vector<TComponent*> created_;
   std::vector<int> boundFields_;
+  std::vector<std::pair<std::string_view, int>> namedInts_;
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The two check cores over the comparison's 100 000 inputs each (half of
-// them valid), the CPF/CNPJ core with the host's real tests as the form
+// them valid), the table of kinds with the host's real tests as the form
 // calls it.
 #include <benchmark/benchmark.h>
 
@@ -8,8 +8,7 @@
 
 #include "BenchInputs.h"
 #include "host/CmnChecks.h"
-#include "validation/CpfCnpj.h"
-#include "validation/RuvoCard.h"
+#include "validation/IdentifierKinds.h"
 
 namespace {
 void BM_RuvoCardCore(benchmark::State& state) {
@@ -31,7 +30,8 @@ std::vector<AnsiString> AsEntryTexts(const std::vector<std::string>& inputs) {
 void CpfOrCnpjOver(benchmark::State& state, const std::vector<AnsiString>& inputs) {
   for (auto _ : state) {
     int valid = 0;
-    for (const AnsiString& s : inputs) valid += validation::IsCpfOrCnpj(s, CPFOk, CGCOk);
+    for (const AnsiString& s : inputs)
+      valid += validation::CheckIdentifier(s, {CPFOk, CGCOk}) == validation::Rejection::None;
     benchmark::DoNotOptimize(valid);
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * inputs.size()));

@@ -2,8 +2,8 @@
 // verdict per line (1 or 0) and prints the seconds of each pass over the
 // texts in memory, timed as the peers time theirs.
 //   check_rate card|rule|ceiling INPUTS VERDICTS PASSES
-// card: the loyalty card rule. rule: the CPF/CNPJ rule with the host's
-// CPFOk and CGCOk, called as the form calls them. ceiling: the same rule
+// card: the loyalty card rule. rule: the table of kinds with the host's
+// CPFOk and CGCOk, called as the form calls it. ceiling: the same table
 // with no host calls, the check-digit rules called directly.
 #include <chrono>
 #include <cstdio>
@@ -13,11 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "CpfOrCnpjRule.h"
 #include "host/CmnChecks.h"
 #include "standins/CheckDigits.h"
-#include "validation/CpfCnpj.h"
-#include "validation/RuvoCard.h"
+#include "validation/IdentifierKinds.h"
 
 namespace {
 // Kept out of line so that bench/instructions can count this loop alone.
@@ -32,6 +30,12 @@ template <typename Text, typename Check>
   }
   return seconds;
 }
+
+// The host's tests, and the check-digit rules they stand on called directly.
+constexpr validation::THostChecks kHost{CPFOk, CGCOk};
+constexpr validation::THostChecks kCheckDigits{
+    [](const AnsiString& s) { return standins::IsCpfByCheckDigits(s.bytes()); },
+    [](const AnsiString& s) { return standins::IsCnpjByCheckDigits(s.bytes()); }};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,16 +57,13 @@ int main(int argc, char** argv) {
   if (checker == "card") {
     seconds =
         PassSeconds(inputs, verdicts, passes, [](const std::string& s) { return validation::IsRuvoCardNumber(s); });
-  } else if (checker == "ceiling") {
-    seconds = PassSeconds(inputs, verdicts, passes, [](const std::string& s) {
-      return bench::CpfOrCnpjRule(
-          s, [&] { return standins::IsCpfByCheckDigits(s); }, [&] { return standins::IsCnpjByCheckDigits(s); });
-    });
   } else {
     // The form holds its entry text as the host's AnsiString and hands it on as such.
     const std::vector<AnsiString> texts(inputs.begin(), inputs.end());
-    seconds = PassSeconds(texts, verdicts, passes,
-                          [](const AnsiString& s) { return validation::IsCpfOrCnpj(s, CPFOk, CGCOk); });
+    const validation::THostChecks& host = checker == "rule" ? kHost : kCheckDigits;
+    seconds = PassSeconds(texts, verdicts, passes, [&host](const AnsiString& s) {
+      return validation::CheckIdentifier(s, host) == validation::Rejection::None;
+    });
   }
   std::ofstream out(argv[3]);
   for (char v : verdicts) out << (v ? "1\n" : "0\n");

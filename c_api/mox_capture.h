@@ -89,7 +89,7 @@ enum {
 
 /* The positions in the till's list of the values the module reads; every
  * other position below MOX_VALUE_COUNT is never looked at and may hold
- * anything, as may every value past it. Texts convert by the value rules
+ * anything, as may every value past MOX_VALUE_GROUPED_ENTRY. Texts convert by the value rules
  * (integers, reals and booleans give their text); integers must fit in 32
  * bits. */
 enum {
@@ -105,7 +105,10 @@ enum {
   MOX_VALUE_PINPAD_TEXT3 = 14,         /* text: texts[2] */
   MOX_VALUE_PINPAD_TEXT4 = 15,         /* text: texts[3] */
   MOX_VALUE_PINPAD_TEXT5 = 16,         /* text: texts[4] */
-  MOX_VALUE_COUNT = 17                 /* the fewest values a capture takes */
+  MOX_VALUE_COUNT = 17,                /* the fewest values a capture takes */
+  MOX_VALUE_GROUPED_ENTRY = 17         /* optional integer, read only when count reaches it: not 0
+                                          shows the entry grouped as the kind it is becoming
+                                          (529.982.247-25); the result stays as typed */
 };
 
 /* One value of the till's list: kind says which field holds it. */
@@ -196,13 +199,18 @@ MOX_C_API const char* mox_error_name(int32_t code);
  * Refused while a capture runs. error may be null. */
 MOX_C_API int32_t mox_set_host(const MoxHost* host, MoxError* error);
 
-/* Captures a customer identifier: a loyalty card number or a CPF/CNPJ.
+/* Captures a customer identifier, one of these kinds (as a person writes
+ * it; the result holds the characters alone, digits and capital letters):
+ *   cartão RUVO  9999 9999 9999 9999  16 digits, 629897 and a Luhn check digit
+ *   CPF          999.999.999-99       11 digits
+ *   CNPJ         AA.AAA.AAA/AAAA-99   12 digits or capital letters, 2 digits
  * values: the till's list, count values (at least MOX_VALUE_COUNT; the
  * MOX_VALUE_ positions are read, with the same conversions and in the same
- * order as the C++ entry CriaDadosRuvo). On MOX_OK result holds the
- * identifier, or the empty text when none was given; on an error result is
- * as the till left it and error (which may be null) says why. Bad input is
- * refused before anything is shown. */
+ * order as the C++ entry CriaDadosRuvo; MOX_VALUE_GROUPED_ENTRY only when
+ * count reaches it). On MOX_OK result holds the identifier, or the empty
+ * text when none was given; on an error result is as the till left it and
+ * error (which may be null) says why. Bad input is refused before anything
+ * is shown. */
 MOX_C_API int32_t mox_cria_dados_ruvo(const MoxValue* values, size_t count, char* result, size_t result_size,
                                       MoxError* error);
 

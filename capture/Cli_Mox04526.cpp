@@ -8,6 +8,7 @@
 
 #include "capture/PinpadCapture.h"
 #include "capture/TCaptureParams.h"
+#include "form/EntryDisplay.h"
 #include "form/TfrmDadosRuvo.h"
 #include "rtl/SysUtils.h"
 
@@ -75,6 +76,7 @@ void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno) 
   // The reset reads only Params[0]: it gets the title as converted above.
   const Variant title(p.Text(HostValueIndex("title")));
   frmDadosRuvo->InicializaForm(&title, 0);
+  SetGroupedEntry(*frmDadosRuvo, p.GroupsEntry());
 
   Variant RetornoPinpad = VarArrayCreate(0, 9, varVariant);
 

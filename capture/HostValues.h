@@ -22,24 +22,24 @@ struct THostValue {
   int index;         // position in Params
   const char* name;  // how code and documents name it; empty for an unread value
   THostValueKind kind;
-  const char* purpose;  // what it is for, as the demo till's workbench shows it (UTF-8)
-  const char* text;     // default of a Text value (UTF-8), as the demo and the tests pass it
-  int32_t integer;      // default of an Integer value
+  const char* purpose;    // what it is for, as the demo till's workbench shows it (UTF-8)
+  const char* text;       // default of a Text value (UTF-8), as the demo and the tests pass it
+  int32_t integer;        // default of an Integer value
+  bool optional = false;  // read only when the host's list reaches it; else its default holds
 };
 
 // The values a host passes to CriaDadosRuvo, one row per position of
 // Params, in list order. CriaDadosRuvo converts the values that are read in
 // this order, every one on every call, before anything else is done; the
 // first that does not convert is the error the host gets. A list shorter
-// than this table is refused before anything is converted. Values past the
-// end of the table are ignored: never read, never copied.
+// than the required rows is refused before anything is converted. Values
+// past the end of the table are ignored: never read, never copied.
 //
-// Every value is required today. A value added later goes at the end of the
-// table (the index of every other one is the host's contract); it could be
-// made optional, a shorter list taking its default, only with a flag on its
-// row that the reader honours, so that hosts written for this table keep
-// working.
-inline constexpr std::array<THostValue, 17> kHostValues{{
+// The optional rows come after every required one (the index of every other
+// value is the host's contract). An optional value is read and converted
+// only when the host's list reaches it; a shorter list takes its default,
+// so hosts written for the required rows alone work as they always have.
+inline constexpr std::array<THostValue, 18> kHostValues{{
     {0, "title", THostValueKind::Text, "Título", "Identificação do cliente", 0},
     {1, "", THostValueKind::Unread, "não lido", nullptr, 0},
     {2, "", THostValueKind::Unread, "não lido", nullptr, 0},
@@ -57,13 +57,18 @@ inline constexpr std::array<THostValue, 17> kHostValues{{
     {14, "pinpadText3", THostValueKind::Text, "PinPad: texto 3", "", 0},
     {15, "pinpadText4", THostValueKind::Text, "PinPad: texto 4", "", 0},
     {16, "pinpadText5", THostValueKind::Text, "PinPad: texto 5", "", 0},
+    {17, "groupedEntry", THostValueKind::Integer, "Opcional: ≠ 0 mostra o número em grupos (529.982.247-25)", nullptr,
+     0, true},
 }};
 
-// Each row sits at its own index; a read value has a name of its own.
+// Each row sits at its own index; a read value has a name of its own; an
+// optional row is read, and no required row follows it.
 static_assert([] {
   for (std::size_t i = 0; i < kHostValues.size(); ++i) {
     const THostValue& value = kHostValues[i];
     if (value.index != static_cast<int>(i)) return false;
+    if (value.optional && value.kind == THostValueKind::Unread) return false;
+    if (i > 0 && kHostValues[i - 1].optional && !value.optional) return false;
     if ((value.kind == THostValueKind::Unread) != std::string_view(value.name).empty()) return false;
     for (std::size_t j = 0; j < i; ++j)
       if (!std::string_view(value.name).empty() && std::string_view(value.name) == kHostValues[j].name) return false;
@@ -71,8 +76,12 @@ static_assert([] {
   return true;
 }());
 
-// The fewest values a host may pass: the table's length.
-inline constexpr int kHostValueCount = static_cast<int>(kHostValues.size());
+// The fewest values a host may pass: the required rows.
+inline constexpr int kHostValueCount = [] {
+  int required = 0;
+  for (const THostValue& value : kHostValues) required += !value.optional;
+  return required;
+}();
 
 // The position of the value called `name`; a name the table lacks does not compile.
 consteval int HostValueIndex(std::string_view name) {
@@ -83,10 +92,11 @@ consteval int HostValueIndex(std::string_view name) {
 
 // The list of kHostValueCount values that the demo till, the tests, the
 // benchmarks and the fuzzers pass: each read value its default, of its kind,
-// the unread ones empty.
-inline std::vector<Variant> DefaultHostValues() {
-  std::vector<Variant> values(kHostValues.size());
+// the unread ones empty; with `optional`, the optional values too.
+inline std::vector<Variant> DefaultHostValues(bool optional = false) {
+  std::vector<Variant> values(optional ? kHostValues.size() : static_cast<std::size_t>(kHostValueCount));
   for (const THostValue& value : kHostValues) {
+    if (static_cast<std::size_t>(value.index) >= values.size()) break;
     Variant& slot = values[static_cast<std::size_t>(value.index)];
     if (value.kind == THostValueKind::Text) slot = Variant(AnsiString::FromUtf8(value.text));
     if (value.kind == THostValueKind::Integer) slot = Variant(value.integer);

@@ -25,6 +25,11 @@ TCaptureParams TCaptureParams::Read(const Variant* Params, int Params_High) {
   TCaptureParams converted;
   for (const THostValue& value : kHostValues) {
     const auto i = static_cast<std::size_t>(value.index);
+    if (value.optional && value.index > Params_High) {
+      converted.integers_[i] = value.integer;
+      if (value.kind == THostValueKind::Text) converted.texts_[i] = AnsiString::FromUtf8(value.text);
+      continue;
+    }
     switch (value.kind) {
       case THostValueKind::Unread: break;
       case THostValueKind::Text: converted.texts_[i] = Params[i].ToAnsiString(); break;
@@ -32,6 +37,10 @@ TCaptureParams TCaptureParams::Read(const Variant* Params, int Params_High) {
     }
   }
   return converted;
+}
+
+bool TCaptureParams::GroupsEntry() const {
+  return Integer(HostValueIndex("groupedEntry")) != 0;
 }
 
 bool TCaptureParams::ChoosesPinpad() const {

@@ -14,10 +14,11 @@ namespace Cli_Mox04526 {
 class TCaptureParams {
  public:
   // Converts the values of the host's list (address of the first, index of
-  // the last) that the table reads, in the table's order. A list shorter
-  // than the table, or none, raises ECaptureTooFewValues before anything is read; a
-  // value that does not convert raises the conversion's error. Values past
-  // the table are ignored.
+  // the last) that the table reads, in the table's order; an optional value
+  // only when the list reaches it, else it takes its default. A list shorter
+  // than the required rows, or none, raises ECaptureTooFewValues before
+  // anything is read; a value that does not convert raises the conversion's
+  // error. Values past the table are ignored.
   static TCaptureParams Read(const Variant* Params, int Params_High);
 
   // The converted value of a Text row; of an Integer row.
@@ -27,6 +28,9 @@ class TCaptureParams {
   // Whether the capture takes the PIN-pad path: "tef" is exactly "S" and
   // "pinpad" exactly "T" (same length, case significant, no trimming).
   bool ChoosesPinpad() const;
+
+  // Whether the form shows the entry grouped: "groupedEntry" is not 0.
+  bool GroupsEntry() const;
 
  private:
   TCaptureParams() = default;

@@ -1,5 +1,6 @@
 #include "form/AccessibleNames.h"
 
+#include "vcl/AccessibleName.h"
 #include "vcl/TComponent.h"
 #include "vcl/TLabel.h"
 
@@ -18,6 +19,12 @@ constexpr KeyName kKeyNames[] = {
 // The window's title when the host passes none: task lists and compositors
 // show it, and a compositor rule may match it (docs/wayland/sway.conf).
 constexpr const char* kUntitledWindow = "Identificação do cliente";  // UTF-8
+
+// What the form says as it changes (UTF-8).
+constexpr const char* kOn = "ligado";
+constexpr const char* kOff = "desligado";
+constexpr const char* kEmptyEntry = "vazio";
+constexpr const char* kAccepted = "Aceito:";
 }  // namespace
 
 void NameKeysForAssistiveTechnology(const TComponent& owner) {
@@ -32,4 +39,16 @@ void NameEntryForAssistiveTechnology(TLabel& entry, const AnsiString& title, con
 
 AnsiString WindowTitle(const AnsiString& title) {
   return title.IsEmpty() ? AnsiString::FromUtf8(kUntitledWindow) : title;
+}
+
+void AnnounceToggle(QWidget& form, const AnsiString& key, bool on) {
+  AnnounceToAssistiveTechnology(form, key.ToUnicode() + QLatin1Char(' ') + QString::fromUtf8(on ? kOn : kOff));
+}
+
+void AnnounceEntry(QWidget& form, const QString& spoken) {
+  AnnounceToAssistiveTechnology(form, spoken.isEmpty() ? QString::fromUtf8(kEmptyEntry) : spoken);
+}
+
+void AnnounceAccepted(QWidget& form, const QString& spoken) {
+  AnnounceToAssistiveTechnology(form, QString::fromUtf8(kAccepted) + QLatin1Char(' ') + spoken);
 }

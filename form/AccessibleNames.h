@@ -2,6 +2,9 @@
 
 #include "rtl/AnsiString.h"
 
+#include <QString>
+
+class QWidget;
 class TComponent;
 class TLabel;
 
@@ -16,3 +19,11 @@ void NameEntryForAssistiveTechnology(TLabel& entry, const AnsiString& title, con
 // The form's window title, which is also its accessible name: the capture's
 // title, or "Identificação do cliente" when that is empty.
 AnsiString WindowTitle(const AnsiString& title);
+
+// What the form says through a screen reader as it changes (each does
+// nothing while no screen reader listens): a case key's new state ("Shift
+// ligado"); the entry's text after each key, in the kind's groups, or that
+// it is empty; the identifier accepted, before the form closes.
+void AnnounceToggle(QWidget& form, const AnsiString& key, bool on);
+void AnnounceEntry(QWidget& form, const QString& spoken);
+void AnnounceAccepted(QWidget& form, const QString& spoken);

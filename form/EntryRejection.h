@@ -27,3 +27,8 @@ inline constexpr TRejectionDialog kRejectionDialogs[] = {
 // A reason with no row (None included) is a fault of the caller: it raises
 // Exception instead of showing a dialog.
 [[noreturn]] void RejeitaEntrada(const TMessages& catalogue, const AnsiString& titulo, validation::Rejection reason);
+
+// Judges a non-empty entry by the table of kinds (validation/IdentifierKinds.h):
+// returns when the kind it fits accepts it, else turns it down with the
+// reason the table gives, through the host's CPFOk and CGCOk.
+void ValidaEntrada(const TMessages& catalogue, const AnsiString& titulo, const AnsiString& text);

@@ -1,27 +1,31 @@
 #include "form/TfrmDadosRuvo.h"
 
 #include "form/AccessibleNames.h"
+#include "form/EntryDisplay.h"
 #include "form/EntryRejection.h"
 
+#include <array>
 #include <string>
 
 #include "host/CmnChecks.h"
 #include "host/Trad.h"
 #include "host/Pkg_Sul00072.h"
 #include "rtl/SysUtils.h"
+#include "validation/IdentifierKinds.h"
 #include "vcl/Keyboard.h"
 
 namespace {
-constexpr int kMaxEntryLength = 16;
-
-// What a typed or tapped character puts into the entry: a digit as it is, a
-// plain letter in upper case whatever case the keys show (a CNPJ may hold
-// upper-case letters); 0 for every other character, c-cedilla included.
-constexpr char EntryCharacter(char key) {
-  if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return key;
-  if (key >= 'a' && key <= 'z') return static_cast<char>(key - ('a' - 'A'));
-  return 0;
-}
+// What a typed or tapped character puts into the entry: a letter in upper
+// case whatever case the keys show, and only what some kind of identifier
+// may hold; 0 for every other character (c-cedilla included).
+constexpr std::array<char, 256> kEntryCharacter = [] {
+  std::array<char, 256> map{};
+  for (int key = 0; key < 256; ++key) {
+    const char upper = static_cast<char>(key >= 'a' && key <= 'z' ? key - ('a' - 'A') : key);
+    map[static_cast<std::size_t>(key)] = validation::AnyKindAdmits(upper) ? upper : 0;
+  }
+  return map;
+}();
 
 // The keys whose code is a letter's: "A" to "Z" and c-cedilla, each coded
 // as its upper-case character (the form resource says which keys these are).
@@ -72,7 +76,8 @@ void TfrmDadosRuvo::InicializaForm(const Variant* Params, int Params_High) {
   NameEntryForAssistiveTechnology(*lblClienteRuvo, FTitulo, lblTexto->Caption());
   SetCaption(WindowTitle(FTitulo));
   FRetorno = AnsiString();
-  lblClienteRuvo->SetCaption(AnsiString());
+  SetGroupedEntry(*this, false);
+  ShowEntry(*this, AnsiString());
   // Shift off and Caps Lock as the keyboard's own toggle, whatever the last
   // capture left; the letter keys show upper case exactly when it is on.
   FShift = false;
@@ -86,6 +91,7 @@ void TfrmDadosRuvo::sbtShiftClick(TObject* Sender) {
   FShift = !FShift;
   Relabel(*this, FCapsLock != FShift);
   ShowCaseKeys(*this);
+  AnnounceToggle(*this, sbtShift->Caption(), FShift);
 }
 
 void TfrmDadosRuvo::sbtCapsLockClick(TObject* Sender) {
@@ -94,6 +100,7 @@ void TfrmDadosRuvo::sbtCapsLockClick(TObject* Sender) {
   FCapsLock = !FCapsLock;
   Relabel(*this, FCapsLock);
   ShowCaseKeys(*this);
+  AnnounceToggle(*this, sbtCapsLock->Caption(), FCapsLock);
 }
 
 // The click of every character key (digits, letters, space, punctuation):
@@ -106,20 +113,21 @@ void TfrmDadosRuvo::sbt1Click(TObject* Sender) {
 
 void TfrmDadosRuvo::FormKeyPress(TObject* Sender, char& Key) {
   (void)Sender;
-  const AnsiString& text = lblClienteRuvo->Caption();
-  const char typed = EntryCharacter(Key);
-  if (typed != 0 && text.Length() < kMaxEntryLength) lblClienteRuvo->SetCaption(text + typed);
+  const AnsiString text = EntryText(*this);
+  const char typed = kEntryCharacter[static_cast<unsigned char>(Key)];
+  if (typed != 0 && static_cast<std::size_t>(text.Length()) < validation::kMaxIdentifierLength)
+    ShowEntry(*this, text + typed);
 }
 
 void TfrmDadosRuvo::sbtBackSpaceClick(TObject* Sender) {
   (void)Sender;
-  const AnsiString& text = lblClienteRuvo->Caption();
-  if (!text.IsEmpty()) lblClienteRuvo->SetCaption(text.SubString(0, text.Length() - 1));
+  const AnsiString text = EntryText(*this);
+  if (!text.IsEmpty()) ShowEntry(*this, text.SubString(0, text.Length() - 1));
 }
 
 void TfrmDadosRuvo::sbtLimparClick(TObject* Sender) {
   (void)Sender;
-  lblClienteRuvo->SetCaption(AnsiString());
+  ShowEntry(*this, AnsiString());
 }
 
 void TfrmDadosRuvo::sbtSairClick(TObject* Sender) {
@@ -129,13 +137,11 @@ void TfrmDadosRuvo::sbtSairClick(TObject* Sender) {
 
 void TfrmDadosRuvo::sbtEnterClick(TObject* Sender) {
   (void)Sender;
-  const AnsiString text = lblClienteRuvo->Caption();
+  const AnsiString text = EntryText(*this);
   if (EmptyString(text)) RejeitaEntrada(*msgPadrao, FTitulo, validation::Rejection::EmptyEntry);
-  if (text.Length() == 16)
-    Vd_CartaoRuvo();
-  else
-    Vd_CPFCNPJ();
+  ValidaEntrada(*msgPadrao, FTitulo, text);
   FRetorno = text;
+  AnnounceAccepted(*this, SpokenEntry(*this, text));
   Close();
 }
 

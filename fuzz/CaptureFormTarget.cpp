@@ -32,8 +32,7 @@
 #include "host/CmnChecks.h"
 #include "host/Pkg_Sul00072.h"
 #include "rtl/SysUtils.h"
-#include "validation/CpfCnpj.h"
-#include "validation/RuvoCard.h"
+#include "validation/IdentifierKinds.h"
 #include "vcl/EventGuard.h"
 #include "vcl/Keyboard.h"
 #include "vcl/TForm.h"
@@ -118,8 +117,7 @@ void RequireEntryKeepsTheKeyRules(const std::string& entry) {
 }
 
 bool Accepted(const std::string& entry) {
-  if (entry.size() == 16) return validation::IsRuvoCardNumber(entry);
-  return validation::IsCpfOrCnpj(AnsiString(entry), CPFOk, CGCOk);
+  return validation::CheckIdentifier(AnsiString(entry), {CPFOk, CGCOk}) == validation::Rejection::None;
 }
 
 // How the event that closed the form may close it.

@@ -5,8 +5,7 @@
 #include "PropertyViolation.h"
 #include "host/CmnChecks.h"
 #include "standins/CheckDigits.h"
-#include "validation/CpfCnpj.h"
-#include "validation/RuvoCard.h"
+#include "validation/IdentifierKinds.h"
 
 namespace fuzz {
 namespace {
@@ -92,8 +91,9 @@ void CheckCores(const std::uint8_t* data, std::size_t size) {
   for (std::string_view s : {text, std::string_view(prefixed), std::string_view(lettered), std::string_view(lowered)}) {
     Require(validation::IsRuvoCardNumber(s) == ReferenceCard(s), "card core and reference differ");
     Require(standins::IsCnpjByCheckDigits(s) == ReferenceCnpj(s), "CNPJ check digits and reference differ");
-    Require(validation::IsCpfOrCnpj(AnsiString(s.data(), s.size()), CPFOk, CGCOk) == ReferenceCpfOrCnpj(s),
-            "CPF/CNPJ core and reference differ");
+    const bool accepted =
+        validation::CheckIdentifier(AnsiString(s.data(), s.size()), {CPFOk, CGCOk}) == validation::Rejection::None;
+    Require(accepted == (ReferenceCard(s) || ReferenceCpfOrCnpj(s)), "table of kinds and reference differ");
   }
 }
 

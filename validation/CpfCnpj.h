@@ -2,24 +2,31 @@
 
 #include <string_view>
 
-#include "rtl/AnsiString.h"
-#include "validation/Rejection.h"
+#include "validation/DigitWords.h"
+#include "validation/KindRule.h"
 
 namespace validation {
 
-// The host's check-digit tests (CPFOk, CGCOk), given the whole entry text.
-using CheckDigitsOk = bool (*)(const AnsiString& text);
+// The CPF's rule, for 11 digits: not one of the ten texts of a single
+// repeated digit; then the host's CPF test decides, and only if that says
+// no, its CNPJ test.
+// Inline, so that the table of kinds has it without a call.
+inline bool IsCpf(const AnsiString& text, const THostChecks& host) {
+  if (words::TextOneRepeatedCharacter(text.bytes())) return false;
+  return host.cpfOk(text) || host.cnpjOk(text);
+}
 
-// The module's rule for a CPF or CNPJ. First the length: 11 or 14.
-// A text of digits only then must not be one of the twenty texts of a single
-// repeated digit; then the host's CPF test decides, and only if that says no,
-// its CNPJ test. Any other text (a CNPJ with letters) must have 14
-// characters whose last two are digits, and only the host's CNPJ test is
-// asked. The host tests are not asked for a text the earlier steps turn away.
-bool IsCpfOrCnpj(const AnsiString& text, CheckDigitsOk cpfOk, CheckDigitsOk cnpjOk);
-
-// The form's CPF/CNPJ check: None when the rule accepts, else InvalidCpfOrCnpj.
-Rejection CheckCpfOrCnpj(const AnsiString& text, CheckDigitsOk cpfOk, CheckDigitsOk cnpjOk);
+// The CNPJ's rule, for 12 digits or capitals and then two digits. Digits
+// only: as a CPF's, with its own ten repeated texts. With a letter, only the
+// host's CNPJ test is asked, so a host whose CPF test skips what is not a
+// digit never takes such a text for a CPF.
+inline bool IsCnpj(const AnsiString& text, const THostChecks& host) {
+  const std::string_view s = text.bytes();
+  // Of digits and capitals, only capitals have bit 6 set.
+  if (((words::Load8(s, 0) | words::Load8(s, 6)) & (0x40 * words::kOnes)) != 0) return host.cnpjOk(text);
+  if (words::TextOneRepeatedCharacter(s)) return false;
+  return host.cpfOk(text) || host.cnpjOk(text);
+}
 
 // True for the twenty texts "00000000000" ... "99999999999999".
 bool IsRepeatedDigitText(std::string_view text) noexcept;

@@ -83,8 +83,9 @@ bool IsRuvoCardNumber(std::string_view text) noexcept {
 }
 #endif
 
-Rejection CheckRuvoCard(std::string_view text) noexcept {
-  return IsRuvoCardNumber(text) ? Rejection::None : Rejection::InvalidCard;
+bool IsRuvoCard(const AnsiString& text, const THostChecks& host) {
+  (void)host;
+  return IsRuvoCardNumber(text.bytes());
 }
 
 }  // namespace validation

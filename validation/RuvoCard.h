@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "validation/Rejection.h"
+#include "validation/KindRule.h"
 
 namespace validation {
 
@@ -11,7 +11,7 @@ namespace validation {
 // including texts of another length or with non-digits, is not one.
 bool IsRuvoCardNumber(std::string_view text) noexcept;
 
-// The form's card check: None for a card number, else InvalidCard.
-Rejection CheckRuvoCard(std::string_view text) noexcept;
+// The card's rule, as the table of kinds calls it; the host is not asked.
+bool IsRuvoCard(const AnsiString& text, const THostChecks& host);
 
 }  // namespace validation

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "vcl/AccessibleName.h"
 #include "vcl/ClassRegistry.h"
 
 namespace {
@@ -26,19 +27,27 @@ void TLabel::SetWordWrap(bool v) {
   update();
 }
 
+namespace {
+// What an entry last told assistive technology, so that the next change
+// removes exactly that.
+constexpr const char* kAnnouncedProperty = "moxAnnouncedText";
+}  // namespace
+
 void TLabel::SetCaption(const AnsiString& caption) {
   if (caption == Caption()) return;
-  const QString before = text_;
   TControl::SetCaption(caption);
   text_ = caption.ToUnicode();
   AdjustBounds();
-  // A screen reader hears an entry's whole new text: the text changed
-  // (removed, then inserted) and the value changed.
-  if (showsEntry_ && QAccessible::isActive()) {
-    QAccessibleTextUpdateEvent text(this, 0, before, text_);
-    QAccessible::updateAccessibility(&text);
-    QAccessibleValueChangeEvent value(this, text_);
-    QAccessible::updateAccessibility(&value);
+  // A screen reader hears an entry's whole new text once: one text change
+  // (the old text removed, the new inserted).
+  if (showsEntry_) {
+    const QString spoken = SpokenTextOf(*this, text_);
+    const QString before = property(kAnnouncedProperty).toString();
+    setProperty(kAnnouncedProperty, spoken);
+    if (QAccessible::isActive()) {
+      QAccessibleTextUpdateEvent text(this, 0, before, spoken);
+      QAccessible::updateAccessibility(&text);
+    }
   }
 }
 

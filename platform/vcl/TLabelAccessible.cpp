@@ -40,7 +40,8 @@ TLabel* TLabelAccessible::Label() const {
 }
 
 QString TLabelAccessible::Text() const {
-  return Label()->Caption().ToUnicode();
+  const QString caption = Label()->Caption().ToUnicode();
+  return Entry() ? SpokenTextOf(*Label(), caption) : caption;
 }
 
 bool TLabelAccessible::Entry() const {
@@ -77,7 +78,6 @@ QAccessible::State TLabelAccessible::state() const {
 
 void* TLabelAccessible::interface_cast(QAccessible::InterfaceType t) {
   if (Entry() && t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-  if (Entry() && t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
   return QAccessibleWidget::interface_cast(t);
 }
 
@@ -124,8 +124,4 @@ QString TLabelAccessible::attributes(int offset, int* startOffset, int* endOffse
   *startOffset = 0;
   *endOffset = characterCount();
   return {};
-}
-
-QVariant TLabelAccessible::currentValue() const {
-  return Text();
 }

@@ -10,11 +10,12 @@ class TLabel;
 //
 // A label that shows an entry line (TLabel::ShowsEntry) reads as a
 // read-only text field instead: named by the entry's name, described by its
-// accessibleDescription, its text through the Text interface and its value
-// through the Value interface (over AT-SPI, whose values are numbers, an
-// all-digit text reads as that number), focused while it is its form's
-// accessible focus and the form is the active window.
-class TLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleValueInterface {
+// accessibleDescription, its text through the Text interface (the spoken
+// text the owner gave it, else the caption), focused while it is its form's
+// accessible focus and the form is the active window. It offers no Value
+// interface: over AT-SPI values are numbers, with steps to increase and
+// decrease them, which mean nothing for an identifier.
+class TLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit TLabelAccessible(TLabel* label);
 
@@ -37,13 +38,6 @@ class TLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfa
   int offsetAtPoint(const QPoint& point) const override;
   void scrollToSubstring(int, int) override {}
   QString attributes(int offset, int* startOffset, int* endOffset) const override;
-
-  // Value: the caption; read-only, so setting it does nothing.
-  QVariant currentValue() const override;
-  void setCurrentValue(const QVariant&) override {}
-  QVariant maximumValue() const override { return {}; }
-  QVariant minimumValue() const override { return {}; }
-  QVariant minimumStepSize() const override { return {}; }
 
  private:
   TLabel* Label() const;

@@ -275,7 +275,7 @@ static void stopped_row(const char* name, const MoxValue* values) {
 }
 
 int main(int argc, char** argv) {
-  MoxValue values[COUNT + 3];
+  MoxValue values[COUNT + 4];
   MoxHost host;
   MoxError error;
   size_t i;
@@ -427,11 +427,16 @@ int main(int argc, char** argv) {
   row("an integer beyond 32 bits at index 9", values, COUNT, 64, MOX_E_CONVERSION, "EVariantOverflowError", "");
   values[MOX_VALUE_BUSY_VALUE1].kind = MOX_NULL;
   row("index 8's error comes before index 9's", values, COUNT, 64, MOX_E_CONVERSION, "EVariantTypeCastError", "");
-  valid_list(values, COUNT + 3);
+  valid_list(values, COUNT + 4);
   values[MOX_VALUE_TITLE].kind = MOX_NULL;
   for (i = 1; i <= 6; ++i) values[i].kind = 99;
-  for (i = COUNT; i < COUNT + 3; ++i) values[i] = text("\xFF");
-  row("unread values (1 to 6, beyond 16) are never looked at", values, COUNT + 3, 64, MOX_E_CONVERSION,
+  values[MOX_VALUE_GROUPED_ENTRY] = integer(0); /* the optional value, read once the list reaches it */
+  for (i = COUNT + 1; i < COUNT + 4; ++i) values[i] = text("\xFF");
+  row("unread values (1 to 6, beyond 17) are never looked at", values, COUNT + 4, 64, MOX_E_CONVERSION,
+      "EVariantTypeCastError", "");
+  valid_list(values, COUNT + 1);
+  values[MOX_VALUE_GROUPED_ENTRY] = text("sim");
+  row("the optional value 17 converts as an integer", values, COUNT + 1, 64, MOX_E_CONVERSION,
       "EVariantTypeCastError", "");
 
   /* The till's services: MoxHost's size says which fields it has. */

@@ -122,14 +122,54 @@ INSTANTIATE_TEST_SUITE_P(
             "ThirdIntegerTooBigBeforePinpadFlagNull", {{10, kTooBig}, {11, Variant::Null()}}, "EVariantOverflowError"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EntryPoint, ReadsNothingOutsideItsElevenValues) {
+TEST_F(EntryPoint, ReadsNothingOutsideItsElevenValuesAndTheOptionalOne) {
   auto params = Params();
   for (size_t i = 1; i <= 6; ++i) params[i] = Variant::Null();
+  params.push_back(Variant(int32_t{0}));  // the optional groupedEntry, read as it is there
   params.push_back(Variant::Null());
   params.push_back(VarArrayCreate(0, 3, varVariant));
   AnsiString r;
   Call(params, r);
   EXPECT_EQ(shows, 1);
+}
+
+// The optional value after the seventeen: the entry line grouped, the
+// result as typed; a list without it, or with 0, shows the text as typed.
+TEST_F(EntryPoint, TheOptionalValueGroupsTheEntryLineAndNotTheResult) {
+  const struct {
+    const char* name;
+    std::vector<Variant> optional;  // appended to the seventeen
+    const char* shown;
+  } rows[] = {
+      {"seventeen values", {}, "12ABC34501DE35"},
+      {"grouped", {Variant(int32_t{1})}, "12.ABC.345/01DE-35"},
+      {"grouped by a boolean", {Variant(true)}, "12.ABC.345/01DE-35"},
+      {"not grouped", {Variant(int32_t{0})}, "12ABC34501DE35"},
+      {"a value past it is not read", {Variant(int32_t{1}), Variant::Null()}, "12.ABC.345/01DE-35"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto params = Params();
+    params.insert(params.end(), row.optional.begin(), row.optional.end());
+    std::string shown;
+    WhenShown([&](TForm& f) {
+      Type(f, "12abc34501de35");
+      shown = Caption(f, "lblClienteRuvo");
+      Key(f, Qt::Key_Return, "\r");
+    });
+    AnsiString r;
+    Call(params, r);
+    EXPECT_EQ(shown, row.shown);
+    EXPECT_EQ(r, AnsiString("12ABC34501DE35"));
+  }
+  // It converts as an integer, or the call fails before the form shows.
+  auto params = Params();
+  params.push_back(Variant(AnsiString("sim")));
+  AnsiString r("do host");
+  const int before = shows;
+  EXPECT_THROW(Call(params, r), EVariantTypeCastError);
+  EXPECT_EQ(r, AnsiString("do host"));
+  EXPECT_EQ(shows, before);
 }
 
 TEST_F(EntryPoint, LeavesTheHostsListAsItWas) {

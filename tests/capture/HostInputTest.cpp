@@ -46,6 +46,8 @@ TEST_F(HostInput, EveryReadIndexWithEveryKind) {
     for (const Kind& k : Kinds()) {
       SCOPED_TRACE(std::string(k.name) + " at " + std::to_string(value.index));
       auto params = Params();
+      // An optional value is read once the list reaches it.
+      params.resize(std::max(params.size(), static_cast<size_t>(value.index) + 1));
       params[static_cast<size_t>(value.index)] = k.value;
       AnsiString r("do host");
       const bool converts = integer ? k.asInteger : k.asText;
@@ -86,11 +88,18 @@ Variant Nested(int depth) {
 TEST_F(HostInput, DeeplyNestedArraysNeitherReadNorCopiedWhereUnread) {
   auto params = Params();
   params[3] = Nested(100000);
+  params.push_back(Variant(int32_t{0}));  // the optional value, read
   params.push_back(Nested(100000));
   AnsiString r("do host");
   Call(params, r);
   EXPECT_EQ(shows, 1);
   EXPECT_EQ(r, AnsiString());
+  params[static_cast<size_t>(Cli_Mox04526::kHostValueCount)] = Nested(100000);
+  r = AnsiString("do host");
+  EXPECT_THROW(Call(params, r), EVariantTypeCastError) << "the optional value is read where it is there";
+  EXPECT_EQ(r, AnsiString("do host"));
+  EXPECT_EQ(shows, 1);
+  params[static_cast<size_t>(Cli_Mox04526::kHostValueCount)] = Variant(int32_t{0});
   params[7] = Nested(100000);
   r = AnsiString("do host");
   EXPECT_THROW(Call(params, r), EVariantTypeCastError);
@@ -103,8 +112,8 @@ TEST_F(HostInput, ListsOfEveryShortLengthAreRefused) {
     const std::string count = received == 0   ? "recebido nenhum valor"
                               : received == 1 ? "recebido 1 valor"
                                               : "recebidos " + std::to_string(received) + " valores";
-    return "A lista de parâmetros deve ter pelo menos " + std::to_string(Cli_Mox04526::kHostValueCount) +
-           " valores (" + count + ")";
+    return "A lista de parâmetros deve ter pelo menos " + std::to_string(Cli_Mox04526::kHostValueCount) + " valores (" +
+           count + ")";
   };
   for (int count = 0; count < Cli_Mox04526::kHostValueCount; ++count) {
     std::vector<Variant> params = Params();

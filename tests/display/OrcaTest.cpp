@@ -1,8 +1,10 @@
 // What the screen reader Orca says while a customer uses the form through
-// it: the title and the entry when the form shows, the entry's new text when
-// a key is pressed over AT-SPI, and the rejection dialog. Orca's own debug
-// log (its "SPEECH OUTPUT" lines) is the evidence; keys are pressed from
-// another thread, as Orca's own commands would come from its process.
+// it: the title and the entry when the form shows; the entry's new text,
+// once and grouped, after each key pressed over AT-SPI or typed; Shift's
+// and Caps Lock's new state; the emptied entry after Clear; the rejection
+// dialog; and the accepted identifier before the form closes. Orca's own
+// debug log (its "SPEECH OUTPUT" lines) is the evidence; keys are pressed
+// from another thread, as Orca's own commands would come from its process.
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -54,6 +56,13 @@ class OrcaLog {
   }
 
  public:
+  // How many utterances heard so far hold `text`.
+  int Count(const std::string& text) const {
+    int n = 0;
+    for (const std::string& s : heard_) n += s.find(text) != std::string::npos;
+    return n;
+  }
+
   // Everything heard so far, for a failure's message.
   std::string Heard() const {
     std::string all;
@@ -80,7 +89,15 @@ std::optional<Node> WaitForWindow(AtSpiReader& reader, const QString& name) {
   return window;
 }
 
-TEST_F(Orca, ReadsTheFormTheTypedTextAndTheRejection) {
+// Presses the on-screen key named `name` of the window over AT-SPI, as
+// Orca's own commands would.
+bool Press(AtSpiReader& reader, const Node& window, const QString& role, const QString& name) {
+  std::optional<Node> key = Child(reader, window, role, name);
+  if (key) reader.Press(*key);
+  return key.has_value();
+}
+
+TEST_F(Orca, ReadsTheFormEveryKeyEveryStateAndTheOutcome) {
   ASSERT_NE(std::getenv("MOX_ORCA_LOG"), nullptr) << "run by run_with_orca.sh";
   SetMensagemPresenter(nullptr);  // the till's own dialog, which Orca reads
   // Qt's bridge joins the accessibility bus after the application starts; a
@@ -102,7 +119,10 @@ TEST_F(Orca, ReadsTheFormTheTypedTextAndTheRejection) {
     ASSERT_TRUE(listed.get()) << "the registry lists the application";
   }
   const QString title = QString::fromUtf8("Cliente fidelidade");
-  std::string onShow, entryOnShow, promptOnShow, echoed, echoedAgain, textEvent, valueEvent, dialogRead, heard;
+  // What Orca said at each step, by the step's name, in order.
+  std::vector<std::pair<std::string, std::string>> said;
+  std::string windowRole, heard;
+  int occurrences = 0;
   WhenShown([&](TForm& form) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     std::atomic<bool> done{false};
@@ -114,24 +134,42 @@ TEST_F(Orca, ReadsTheFormTheTypedTextAndTheRejection) {
     });
     closer.start(100);
     auto asked = std::async(std::launch::async, [&] {
-      OrcaLog orca, events;
+      OrcaLog orca;
       AtSpiReader reader;
       std::optional<Node> window = WaitForWindow(reader, title);
       if (!window) return;
-      onShow = orca.WaitFor(title.toStdString());
-      entryOnShow = orca.WaitFor("text");
-      promptOnShow = orca.WaitFor("Informe");
-      if (auto seven = Child(reader, *window, "push button", "7")) reader.Press(*seven);
-      echoed = orca.WaitFor("7");
-      textEvent = events.WaitForEvent("object:text-changed:insert for [text | Cliente fidelidade]");
-      valueEvent = events.WaitForEvent("object:property-change:accessible-value for [text | Cliente fidelidade]");
-      if (auto three = Child(reader, *window, "push button", "3")) reader.Press(*three);
-      echoedAgain = orca.WaitFor("73");
-      // Enter as the physical key, queued to the form's thread.
+      windowRole = reader.RoleName(*window).toStdString();
+      const auto step = [&](const char* name, const std::string& awaited) {
+        said.emplace_back(name, orca.WaitFor(awaited));
+      };
+      step("shown", title.toStdString());
+      step("entry focused", "text");
+      step("its prompt", "Informe");
+      Press(reader, *window, "push button", "7");
+      step("a key", "7");
+      Press(reader, *window, "push button", "3");
+      step("the next key", "73");
+      Press(reader, *window, "push button", "Shift");
+      step("Shift on", "Shift");
+      Press(reader, *window, "push button", "Shift");
+      step("Shift off", "Shift");
+      Press(reader, *window, "push button", "Caps Lock");
+      step("Caps Lock on", "Caps Lock");
+      Press(reader, *window, "push button", "Caps Lock");
+      step("Caps Lock off", "Caps Lock");
+      Press(reader, *window, "push button", "Limpar");
+      step("Clear", "vazio");
+      // The physical keys, queued to the form's thread, then Enter.
+      QMetaObject::invokeMethod(
+          &form, [&form] { Type(form, "5299822472"); }, Qt::QueuedConnection);
+      step("ten digits", "529.982.247-2");
+      QMetaObject::invokeMethod(
+          &form, [&form] { Type(form, "6"); }, Qt::QueuedConnection);
+      step("a wrong check digit", "529.982.247-26");
       QMetaObject::invokeMethod(
           &form, [&form] { Key(form, Qt::Key_Return, "\r"); }, Qt::QueuedConnection);
-      dialogRead = orca.WaitFor("CPF/CNPJ");
-      // The dialog's own key closes it; then Exit closes the form.
+      step("the rejection", "CPF/CNPJ");
+      // The dialog's own key closes it; then Backspace and the right digit.
       std::optional<Node> ok;
       for (int i = 0; i < 100 && !ok; ++i) {
         for (const Node& app : reader.Children({"org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"}))
@@ -140,35 +178,52 @@ TEST_F(Orca, ReadsTheFormTheTypedTextAndTheRejection) {
         if (!ok) std::this_thread::sleep_for(std::chrono::milliseconds(50));
       }
       if (ok) reader.Press(*ok);
+      step("the form again", "read only text");
+      Press(reader, *window, "push button", "Apagar");
+      step("Backspace", "notification 529.982.247-2.");
+      QMetaObject::invokeMethod(
+          &form, [&form] { Type(form, "5"); }, Qt::QueuedConnection);
+      step("the right check digit", "529.982.247-25");
+      QMetaObject::invokeMethod(
+          &form, [&form] { Key(form, Qt::Key_Return, "\r"); }, Qt::QueuedConnection);
+      step("accepted", "Aceito");
       heard = orca.Heard();
+      occurrences = orca.Count("73");
       done = true;
     });
     while (asked.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) QTest::qWait(10);
     // MOX_ORCA_SCREENSHOT=FILE keeps the form as Orca last read it (docs/orca-form.png).
     if (const char* keep = std::getenv("MOX_ORCA_SCREENSHOT")) form.grab().save(QString::fromLocal8Bit(keep));
-    auto left = std::async(std::launch::async, [&] {
-      AtSpiReader reader;
-      std::optional<Node> window = FindWindow(reader, title);
-      if (!window) return;
-      if (auto exit = Child(reader, *window, "push button", "Sair")) reader.Press(*exit);
-    });
-    while (left.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) QTest::qWait(10);
     if (form.Modal() && form.ModalResult() == mrNone) form.Close();
   });
   AnsiString r;
   auto params = Params();
   params[0] = Variant(AnsiString::FromUtf8(title.toStdString()));
+  params.push_back(Variant(int32_t{1}));  // the entry grouped
   Call(params, r);
+  EXPECT_EQ(windowRole, "frame") << "the form is a window, not a filler";
   // Orca's words are its own (English role names, Portuguese texts).
-  EXPECT_EQ(onShow, "Cliente fidelidade.") << "Orca announces the form by its title; it said: " << heard;
-  EXPECT_EQ(entryOnShow, "Cliente fidelidade read only text.") << "then the focused entry; it said: " << heard;
-  EXPECT_EQ(promptOnShow, "Informe CPF ou CNPJ ou n\u00famero do cart\u00e3o RUVO.")
-      << "and its description, the prompt; it said: " << heard;
-  EXPECT_EQ(echoed, "7") << "a key pressed over AT-SPI is echoed with the entry's text; it said: " << heard;
-  EXPECT_EQ(echoedAgain, "73") << "the whole new text; it said: " << heard;
-  EXPECT_NE(textEvent, "") << "the entry sent text-changed";
-  EXPECT_NE(valueEvent, "") << "and value-changed";
-  EXPECT_EQ(dialogRead, "dialog N\u00famero de CPF/CNPJ inv\u00e1lido.") << "the rejection is read; it said: " << heard;
-  EXPECT_EQ(r, AnsiString()) << "Exit ended the capture";
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"shown", "Cliente fidelidade frame."},
+      {"entry focused", "Cliente fidelidade read only text."},
+      {"its prompt", "Informe CPF ou CNPJ ou n\u00famero do cart\u00e3o RUVO."},
+      {"a key", "notification 7."},
+      {"the next key", "notification 73."},
+      {"Shift on", "notification Shift ligado."},
+      {"Shift off", "notification Shift desligado."},
+      {"Caps Lock on", "notification Caps Lock ligado."},
+      {"Caps Lock off", "notification Caps Lock desligado."},
+      {"Clear", "notification vazio."},
+      {"ten digits", "notification 529.982.247-2."},
+      {"a wrong check digit", "notification 529.982.247-26."},
+      {"the rejection", "dialog N\u00famero de CPF/CNPJ inv\u00e1lido."},
+      {"the form again", "Cliente fidelidade read only text."},
+      {"Backspace", "notification 529.982.247-2."},
+      {"the right check digit", "notification 529.982.247-25."},
+      {"accepted", "notification Aceito: 529.982.247-25."},
+  };
+  EXPECT_EQ(said, expected) << "Orca said: " << heard;
+  EXPECT_EQ(occurrences, 1) << "each key's text is read once; Orca said: " << heard;
+  EXPECT_EQ(r, AnsiString("52998224725")) << "returned as typed";
 }
 }  // namespace

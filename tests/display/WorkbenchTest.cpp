@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -504,5 +505,27 @@ TEST_F(Workbench, TheCommandLineRecordsTheAnswerGivenOnScreen) {
   EXPECT_EQ(Log(Stream::Out), QStringList{QStringLiteral("52998224725")}) << "answered yes: the PIN pad's text";
   EXPECT_TRUE(command->Command().contains(QStringLiteral("--answer yes"))) << command->Command().toStdString();
   ExpectScriptedRunPrintsTheLog();
+}
+
+// The optional value 17 from the list editor: the form shows the entry
+// grouped, the till gets it as typed. The window reads as a window.
+TEST_F(Workbench, TheListEditorAsksForTheGroupedEntry) {
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(window_.get())->role(), QAccessible::Window);
+  QSpinBox* count = Find<QSpinBox>(QStringLiteral("Valores na lista"));
+  ASSERT_NE(count, nullptr);
+  count->setValue(18);
+  Choose(QStringLiteral("Tipo do valor 17"), QStringLiteral("inteiro"));
+  Type(QStringLiteral("Valor 17"), QStringLiteral("1"));
+  QString shown;
+  Capture([&](QWidget& modal) {
+    if (auto* form = dynamic_cast<TForm*>(&modal)) {
+      QTest::keyClicks(form, QStringLiteral("52998224725"));
+      shown = dynamic_cast<TControl*>(form->FindComponent(AnsiString("lblClienteRuvo")))->Caption().ToUnicode();
+      QTest::keyClick(form, Qt::Key_Return);
+    }
+  });
+  EXPECT_EQ(shown, QStringLiteral("529.982.247-25"));
+  EXPECT_EQ(Log(Stream::Out), QStringList{QStringLiteral("52998224725")});
+  ExpectScriptedRunPrintsTheLog(QStringLiteral(" --keys '52998224725{Enter}'"));
 }
 }  // namespace

@@ -70,30 +70,10 @@ step "this build's Debian packages"
 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/debs" >"$tmp/cpack.log" 2>&1 ||
   { cat "$tmp/cpack.log" >&2; fail "cpack"; }
 
-cache=${MOX_CLEAN_ROOT_CACHE:-/var/cache/pkg-mox04526-tests}
-base=$cache/$codename-docs-$(printf '%s\n' "${named[@]}" | sha256sum | cut -c1-16).tar
+# shellcheck source=tests/install/clean_root_base.sh
+source "$source/tests/install/clean_root_base.sh"
+clean_root "$root" docs- "${named[@]}"
 mkdir -p "$cache/docs-apt-archives/partial"
-exec 9>"$cache/.lock"
-flock 9
-if [ -f "$base" ]; then
-  step "clean root from $base"
-else
-  step "clean root: mmdebstrap $codename with ${named[*]} (kept in $cache)"
-  if ! mmdebstrap --variant=apt --mode=root --quiet --skip=cleanup/apt/lists \
-      --include="$(IFS=,; echo "${named[*]}")" "$codename" "$base.part.tar" >"$tmp/mmdebstrap.log" 2>&1; then
-    tail -5 "$tmp/mmdebstrap.log"
-    rm -f "$base.part.tar"
-    grep -qiE 'could not resolve|failed to fetch|temporary failure|connection' "$tmp/mmdebstrap.log" &&
-      skip "mmdebstrap could not reach the mirror"
-    fail "mmdebstrap"
-  fi
-  mv "$base.part.tar" "$base"
-fi
-mkdir "$root"
-tar -xpf "$base" -C "$root"
-flock -u 9
-mount -t proc proc "$root/proc"
-mount --bind /dev "$root/dev"
 # Downloads stay for the next run.
 mount --bind "$cache/docs-apt-archives" "$root/var/cache/apt/archives"
 

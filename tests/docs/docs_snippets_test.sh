@@ -12,8 +12,8 @@
 # interface alone with its block and builds the installed C example with
 # the pkg-config and the CMake block and runs each. A block that does not
 # compile, link or run as the docs say fails here. Every `ctest ...` the
-# prose of README.md and docs/TILL-MAKERS.md names runs from the tree's root
-# as written (listing only, -N) and finds at least one test.
+# prose of README.md and docs/TILL-MAKERS.md names a preset and, listed
+# (-N) with its filters over that preset's tests, finds at least one.
 set -euo pipefail
 cmake=$1 build=$(realpath "$2") source=$(realpath "$3") cxx=$4 sanitize=$5 ctest=$6
 docs=$source/docs/TILL-MAKERS.md readme=$source/README.md
@@ -56,16 +56,25 @@ for command in "${commands[@]}"; do
   done
   # Without a preset, ctest run from the root finds no tests and says so with status 0.
   [ -n "$preset" ] || fail "\`$command\` names no --preset: from the tree's root it finds nothing"
-  # Where this build is not the preset's, the same selection is listed from this build.
-  if [ "$(realpath -m "$source/build/$preset")" = "$build" ]; then
-    listed=$(cd "$source" && "$ctest" "${words[@]:1}" -N 2>&1) || fail "\`$command\`: $listed"
-  else
-    args=()
-    for ((i = 1; i < ${#words[@]}; i++)); do
-      if [ "${words[i]}" = --preset ]; then args+=(--test-dir "$build"); i=$((i + 1)); else args+=("${words[i]}"); fi
-    done
-    listed=$("$ctest" "${args[@]}" -N 2>&1) || fail "\`$command\`: $listed"
+  # The preset's build, which need not be this one; where it is not built,
+  # this test cannot say what the command finds.
+  tests_of=$source/build/$preset
+  if [ ! -f "$tests_of/CTestTestfile.cmake" ]; then
+    echo "$command: not checked (build/$preset is not built)"
+    continue
   fi
+  # Listed from a copy of its test lists: ctest rewrites the log of the tree
+  # it lists, and a run of that tree may be writing it now.
+  lists=$tmp/tests-of-$preset
+  if [ ! -d "$lists" ]; then
+    mkdir "$lists"
+    (cd "$tests_of" && find . -name CTestTestfile.cmake -exec cp --parents {} "$lists" \;)
+  fi
+  args=()
+  for ((i = 1; i < ${#words[@]}; i++)); do
+    if [ "${words[i]}" = --preset ]; then args+=(--test-dir "$lists"); i=$((i + 1)); else args+=("${words[i]}"); fi
+  done
+  listed=$("$ctest" "${args[@]}" -N 2>&1) || fail "\`$command\`: $listed"
   found=$(sed -n 's/^Total Tests: //p' <<<"$listed")
   [ "${found:-0}" -gt 0 ] || fail "\`$command\` finds no test"
   echo "$command: $found"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the docs' tests: extract_snippets OUT FILES... writes each block
 # of code of the FILES marked <!-- snippet: NAME --> to OUT/NAME.inc (the
 # README's host block split into its includes and its body); fails on a

@@ -7,6 +7,8 @@
 #include <set>
 
 #include "FormFixture.h"
+#include "form/EntryDisplay.h"
+#include "vcl/AccessibleName.h"
 
 namespace {
 using FormAccessibility = FormFixture;
@@ -93,21 +95,16 @@ TEST_F(FormAccessibility, TheEntryReadsAsAReadOnlyTextFieldNamedByTheTitle) {
   EXPECT_EQ(entry->text(QAccessible::Name), QString::fromUtf8("Identificação"));
   EXPECT_EQ(entry->text(QAccessible::Description), form->lblTexto->Caption().ToUnicode()) << "described by the prompt";
   QAccessibleTextInterface* text = entry->textInterface();
-  QAccessibleValueInterface* value = entry->valueInterface();
   ASSERT_NE(text, nullptr);
-  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(entry->valueInterface(), nullptr) << "an identifier is no number to step up and down";
   EXPECT_EQ(text->characterCount(), 0);
-  EXPECT_EQ(value->currentValue().toString(), "");
   Type("629");
   Tap("sbtb");
-  EXPECT_EQ(text->characterCount(), 4);
-  EXPECT_EQ(text->text(0, -1), "629B") << "what was typed, letters included";
-  EXPECT_EQ(text->text(1, 3), "29");
-  EXPECT_EQ(text->cursorPosition(), 4) << "the caret stands after the last character";
-  EXPECT_EQ(value->currentValue().toString(), "629B");
-  EXPECT_EQ(entry->text(QAccessible::Value), "629B");
-  value->setCurrentValue(QString("1"));
-  EXPECT_EQ(Text(), "629B") << "read-only: setting the value changes nothing";
+  EXPECT_EQ(Text(), "629B") << "shown as typed";
+  EXPECT_EQ(text->text(0, -1), "62 9B") << "read in the groups of the kind it is becoming, letters included";
+  EXPECT_EQ(text->text(1, 4), "2 9");
+  EXPECT_EQ(text->cursorPosition(), 5) << "the caret stands after the last character";
+  EXPECT_EQ(entry->text(QAccessible::Value), "62 9B");
   Reset("Cliente fidelidade");
   EXPECT_EQ(entry->text(QAccessible::Name), "Cliente fidelidade") << "each reset names it afresh";
   EXPECT_EQ(text->characterCount(), 0);
@@ -171,5 +168,73 @@ TEST_F(FormAccessibility, DisabledKeysOfferNoActionAndToggleKeysFollowTheirState
   Reset();
   EXPECT_FALSE(shift->state().checked) << "the reset turns Shift off";
   EXPECT_EQ(fill(form->sbtShift), off) << "and it looks as before";
+}
+}  // namespace
+
+namespace {
+// What the form tells a screen reader, as it keeps it where none listens
+// (the display tests hear Orca say it): nothing is read back as said unless
+// the step said it.
+class FormAnnouncements : public FormFixture {
+ protected:
+  std::string Said() const { return form->property(kLastAnnouncementProperty).toString().toStdString(); }
+  void Forget() const { form->setProperty(kLastAnnouncementProperty, QVariant()); }
+};
+
+TEST_F(FormAnnouncements, EveryChangeIsSaidAsItHappens) {
+  struct Step {
+    const char* keys;  // '<' taps Backspace, '#' Clear, 'S' Shift, 'C' Caps Lock; others typed
+    const char* said;  // the last thing said; empty: nothing
+  };
+  const Step steps[] = {
+      {"7", "7"},
+      {"3", "73"},
+      {"S", "Shift ligado"},
+      {"S", "Shift desligado"},
+      {"C", "Caps Lock ligado"},
+      {"C", "Caps Lock desligado"},
+      {"#", "vazio"},
+      {"#", ""},  // already empty: nothing changes, nothing is said
+      {"629897012345678", "6298 9701 2345 678"},
+      {"4", "6298 9701 2345 6784"},
+      {"5", ""},  // a seventeenth digit changes nothing
+      {"<", "6298 9701 2345 678"},
+      {"4", "6298 9701 2345 6784"},
+  };
+  const bool closed = RunModal([&] {
+    for (const Step& step : steps) {
+      Forget();
+      for (const char* k = step.keys; *k; ++k) {
+        switch (*k) {
+          case '<': Tap("sbtBackSpace"); break;
+          case '#': Tap("sbtLimpar"); break;
+          case 'S': Tap("sbtShift"); break;
+          case 'C': Tap("sbtCapsLock"); break;
+          default: Type(std::string(1, *k));
+        }
+      }
+      EXPECT_EQ(Said(), step.said) << step.keys;
+    }
+    Forget();
+    Tap("sbtEnter");
+  });
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(Said(), "Aceito: 6298 9701 2345 6784") << "said before the form closed";
+  EXPECT_EQ(Interface(form)->role(), QAccessible::Window) << "a window, not a filler";
+}
+
+TEST_F(FormAnnouncements, GroupedTheEntryIsReadAsShownAndAHiddenFormSaysNothing) {
+  SetGroupedEntry(*form, true);
+  Type("12abc");
+  EXPECT_EQ(Said(), "") << "the form is not shown";
+  Reset();
+  SetGroupedEntry(*form, true);
+  const bool closed = RunModal([&] {
+    Type("12abc34501de35");
+    EXPECT_EQ(Said(), "12.ABC.345/01DE-35");
+    Tap("sbtEnter");
+  });
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(Said(), "Aceito: 12.ABC.345/01DE-35");
 }
 }  // namespace

@@ -57,34 +57,9 @@ old_debs=("$tmp"/old/pkg-mox04526_*.deb "$tmp"/old/pkg-mox04526-till_*.deb)
 # The dependencies that are other software's, less the fonts.
 mapfile -t deps < <(for deb in "${new_debs[@]}"; do dpkg-deb -f "$deb" Depends; done | tr ',' '\n' |
   awk '{print $1}' | grep -v -e '^pkg-mox04526' -e '^fonts-liberation2$' -e '^$' | sort -u)
-cache=${MOX_CLEAN_ROOT_CACHE:-/var/cache/pkg-mox04526-tests}
-base=$cache/$codename-$(printf '%s\n' "${deps[@]}" | sha256sum | cut -c1-16).tar
-mkdir -p "$cache"
-# Runs from several build trees on one machine share the cache: one makes a
-# root while the others wait, and none removes a root another may be reading.
-exec 9>"$cache/.lock"
-flock 9
-if [ -f "$base" ]; then
-  step "clean root from $base"
-else
-  step "clean root: mmdebstrap $codename with ${deps[*]} (kept in $cache)"
-  if ! mmdebstrap --variant=apt --mode=root --quiet --skip=cleanup/apt/lists \
-      --include="$(IFS=,; echo "${deps[*]}")" "$codename" "$base.part.tar" >"$tmp/mmdebstrap.log" 2>&1; then
-    tail -5 "$tmp/mmdebstrap.log"
-    rm -rf "$base.part.tar"
-    grep -qiE 'could not resolve|failed to fetch|temporary failure|connection' "$tmp/mmdebstrap.log" &&
-      skip "mmdebstrap could not reach the mirror"
-    fail "mmdebstrap"
-  fi
-  mv "$base.part.tar" "$base"
-  # Roots for other dependency lists that no run has used for a week.
-  find "$cache" -maxdepth 1 -name "$codename-*.tar" ! -name "$(basename "$base")" -atime +7 -delete
-fi
-mkdir "$root"
-tar -xpf "$base" -C "$root"
-flock -u 9
-mount -t proc proc "$root/proc"
-mount --bind /dev "$root/dev"
+# shellcheck source=tests/install/clean_root_base.sh
+source "$(dirname "$0")/clean_root_base.sh"
+clean_root "$root" "" "${deps[@]}"
 
 in_root() {
   chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
@@ -183,7 +158,7 @@ if command -v piuparts >/dev/null; then
   # The repository has the module and the till already; the C interface joins them.
   "$source/script/apt-repository" "$tmp/repo" "$tmp"/new/pkg-mox04526-c_*.deb >/dev/null
   mkdir "$tmp/piuparts-root"
-  tar -xpf "$base" -C "$tmp/piuparts-root"
+  tar -xpf "$clean_root_tar" -C "$tmp/piuparts-root"
   for deb in "$tmp"/new/pkg-mox04526_*.deb "$tmp"/new/pkg-mox04526-till_*.deb "$tmp"/new/pkg-mox04526-c_*.deb; do
     name=$(dpkg-deb -f "$deb" Package)
     step "piuparts $name"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "validation/CpfCnpj.h"
+#include "validation/IdentifierKinds.h"
 
 namespace {
 // Host checks that record what they are asked and answer from a list.
@@ -38,12 +38,9 @@ TEST_P(CpfCnpjOrder, AsksTheHostChecksOnlyWhenAndAsFarAsNeeded) {
   asked.clear();
   cpfAccepts = c.cpf;
   cnpjAccepts = c.cnpj;
-  EXPECT_EQ(validation::IsCpfOrCnpj(AnsiString(c.text), FakeCpf, FakeCnpj), c.accepted);
-  EXPECT_EQ(asked, c.asked);
-  asked.clear();
-  EXPECT_EQ(validation::CheckCpfOrCnpj(AnsiString(c.text), FakeCpf, FakeCnpj),
+  EXPECT_EQ(validation::CheckIdentifier(AnsiString(c.text), {FakeCpf, FakeCnpj}),
             c.accepted ? validation::Rejection::None : validation::Rejection::InvalidCpfOrCnpj);
-  EXPECT_EQ(asked, c.asked) << "the reason comes from the same single pass";
+  EXPECT_EQ(asked, c.asked) << "the verdict comes from one pass";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,12 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"LetterInTheFirstCheckDigitAsksNobody", "12ABC34501DEA5", "", "12ABC34501DEA5", false, {}},
         // Nor for any other text that is not all digits: a formatted CPF is
         // 14 characters long, and a host test that skips the punctuation
-        // would take it for a CPF.
-        OrderCase{
-            "FormattedCpfNeverReachesCpfOk", "111.444.777-35", "111.444.777-35", "", false, {"CGCOk:111.444.777-35"}},
+        // would take it for a CPF. It is no CNPJ's characters either.
+        OrderCase{"FormattedCpfReachesNoHostTest", "111.444.777-35", "111.444.777-35", "111.444.777-35", false, {}},
+        OrderCase{"LowerCaseLettersReachNoHostTest", "12abc34501de35", "", "12abc34501de35", false, {}},
         OrderCase{"ElevenWithALetterAsksNobody", "1114447773A", "1114447773A", "1114447773A", false, {}},
         OrderCase{"ElevenWithALetterInFrontAsksNobody", "A1144477735", "A1144477735", "", false, {}},
-        OrderCase{"SixteenWithALetterAsksNobody", "12ABC34501DE3512", "", "12ABC34501DE3512", false, {}},
         OrderCase{"TwelveWithALetterAsksNobody", "12ABC34501DE", "", "12ABC34501DE", false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

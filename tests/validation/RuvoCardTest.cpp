@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "validation/RuvoCard.h"
+#include "validation/IdentifierKinds.h"
 
 namespace {
 struct CardCase {
@@ -17,8 +17,11 @@ class RuvoCard : public ::testing::TestWithParam<CardCase> {};
 
 TEST_P(RuvoCard, Verdict) {
   EXPECT_EQ(validation::IsRuvoCardNumber(GetParam().text), GetParam().valid);
-  EXPECT_EQ(validation::CheckRuvoCard(GetParam().text),
-            GetParam().valid ? validation::Rejection::None : validation::Rejection::InvalidCard);
+  // Every text of the card's length is judged as a card, without the host.
+  if (std::string_view(GetParam().text).size() == 16) {
+    EXPECT_EQ(validation::CheckIdentifier(AnsiString(GetParam().text), {nullptr, nullptr}),
+              GetParam().valid ? validation::Rejection::None : validation::Rejection::InvalidCard);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Accepted, RuvoCard,

@@ -20,7 +20,7 @@ constexpr size_t kTef = Cli_Mox04526::HostValueIndex("tef"), kPinpad = Cli_Mox04
 
 // What the value at `index` is for; past the table, nothing.
 QString Use(int index) {
-  if (index < Cli_Mox04526::kHostValueCount)
+  if (static_cast<size_t>(index) < Cli_Mox04526::kHostValues.size())
     return QString::fromUtf8(Cli_Mox04526::kHostValues[static_cast<size_t>(index)].purpose);
   return QStringLiteral("não lido");
 }

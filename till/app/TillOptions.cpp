@@ -1,5 +1,6 @@
 #include "TillOptions.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "ParamValue.h"
@@ -14,7 +15,7 @@ bool ParseInt(const std::string& s, long long& out) {
 }  // namespace
 
 const char* TillUsage() {
-  return "usage: till [--package PATH] [--params COUNT] [--param N=VALUE]... [--tef] [--keys SCRIPT]\n"
+  return "usage: till [--package PATH] [--params COUNT] [--param N=VALUE]... [--tef] [--grouped] [--keys SCRIPT]\n"
          "            [--answer yes|no] [--caps-lock on|off] [--repeat N] [--screenshot FILE]\n"
          "            [--pinpad STATUS[:TEXT]] [--pinpad-error MESSAGE]\n"
          "\n"
@@ -22,6 +23,7 @@ const char* TillUsage() {
          "  --params COUNT         the length of the list handed to the module (default 17)\n"
          "  --param N=VALUE        value N: TEXT, s:TEXT, i:INT, d:DOUBLE, b:true|false, null or empty\n"
          "  --tef                  value 7 \"S\" and value 11 \"T\": the PIN-pad path\n"
+         "  --grouped              the optional value 17 as 1: the entry shown grouped (529.982.247-25)\n"
          "  --keys SCRIPT          run scripted: each character as its key; {Enter}, {tap:NAME}, {wait:MS}, ...\n"
          "  --answer yes|no        the answer to the module's questions (default no)\n"
          "  --caps-lock on|off     Caps Lock at the start of each capture\n"
@@ -35,7 +37,7 @@ const char* TillUsage() {
 }
 
 std::vector<Variant> DefaultParams(int count, bool tef) {
-  std::vector<Variant> p = Cli_Mox04526::DefaultHostValues();
+  std::vector<Variant> p = Cli_Mox04526::DefaultHostValues(true);
   if (tef) {
     p[Cli_Mox04526::HostValueIndex("tef")] = Variant(AnsiString("S"));
     p[Cli_Mox04526::HostValueIndex("pinpad")] = Variant(AnsiString("T"));
@@ -48,7 +50,7 @@ std::optional<TillOptions> ParseTillOptions(const std::vector<std::string>& args
   TillOptions o;
   int count = Cli_Mox04526::kHostValueCount;
   std::vector<std::pair<long long, Variant>> overrides;
-  bool tef = false;
+  bool tef = false, grouped = false;
   std::optional<PinpadBehaviour> answer, failure;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -88,6 +90,8 @@ std::optional<TillOptions> ParseTillOptions(const std::vector<std::string>& args
       o.help = true;
     } else if (a == "--tef") {
       tef = true;
+    } else if (a == "--grouped") {
+      grouped = true;
     } else if (a == "--keys") {
       if (!next(v)) return std::nullopt;
       o.keys = v;
@@ -130,6 +134,11 @@ std::optional<TillOptions> ParseTillOptions(const std::vector<std::string>& args
       error = "unknown option " + a;
       return std::nullopt;
     }
+  }
+  constexpr int kGrouped = Cli_Mox04526::HostValueIndex("groupedEntry");
+  if (grouped) {
+    count = std::max(count, kGrouped + 1);
+    overrides.emplace(overrides.begin(), kGrouped, Variant(int32_t{1}));
   }
   o.params = DefaultParams(count, tef);
   for (auto& [index, value] : overrides) {

@@ -1,5 +1,7 @@
 #include "TillWindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -21,6 +23,19 @@ namespace {
 const QSize kFrameAllowance(16, 48);
 
 enum CapsLockChoice { CapsLockAsIs, CapsLockOn, CapsLockOff };
+
+// The till's window reads as a window (a frame over AT-SPI), which a screen
+// reader announces by its title; a plain widget's role is a filler.
+QAccessibleInterface* TillWindowInterface(const QString& className, QObject* object) {
+  if (className == QLatin1String("TillWindow"))
+    if (auto* window = qobject_cast<TillWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+  return nullptr;
+}
+
+struct TillWindowInterfaceRegistration {
+  TillWindowInterfaceRegistration() { QAccessible::installFactory(TillWindowInterface); }
+  ~TillWindowInterfaceRegistration() { QAccessible::removeFactory(TillWindowInterface); }
+} tillWindowInterfaceRegistration;
 
 QGroupBox* Group(const QString& title, QWidget* content, QWidget* parent) {
   auto* group = new QGroupBox(title, parent);
@@ -124,8 +139,9 @@ void TillWindow::SettingsChanged() {
     notes << (screenAnswer_ ? QStringLiteral("--answer é a resposta dada na tela na última captura.")
                             : QStringLiteral("Sem --answer, a pergunta do PinPad é respondida com «não»."));
   if (pinpad_->Behaviour()->kind == PinpadBehaviour::Kind::Window)
-    notes << QStringLiteral("A janela do PinPad não tem equivalente na linha de comando: lá o PinPad responde "
-                            "com o status 5.");
+    notes << QStringLiteral(
+        "A janela do PinPad não tem equivalente na linha de comando: lá o PinPad responde "
+        "com o status 5.");
   command_->SetCommand(QString::fromStdString(ShellCommandLine(program_, TillArguments(*settings))),
                        notes.join(QLatin1Char(' ')));
 }

@@ -59,6 +59,9 @@ expect_stderr
 run "a CNPJ with letters and a wrong check digit" 0 "" -- --keys '12ABC34501DE36{Enter}{Esc}'
 expect_stderr "dialog: Número de CPF/CNPJ inválido."
 
+run "grouped on request, returned as typed" 0 "12ABC34501DE35" -- --grouped --keys '12abc34501de35{Enter}'
+expect_stderr
+
 run "letter keys tapped in either case" 0 "AA345678000114" -- \
   --keys '{tap:sbta}{tap:sbtShift}{tap:sbta}345678000114{Enter}'
 expect_stderr

@@ -1,0 +1,26 @@
+// A till without a Qt application of its own: the interface makes one for
+// its calls and mox_shutdown deletes it, so nothing of Qt is left running.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <vector>
+
+#include "c_api/mox_capture.h"
+
+namespace {
+TEST(InterfacesOwnApplication, IsMadeForACallAndDeletedByShutdown) {
+  ASSERT_EQ(QCoreApplication::instance(), nullptr) << "run with no application of the test's own";
+  std::vector<MoxValue> values(17, MoxValue{MOX_TEXT, 0, 0, 0.0, ""});
+  values[7].text = "N";
+  values[11].text = "F";
+  values[8].text = "oito";  // refused by the module's conversion, past the application
+  values[9] = values[10] = MoxValue{MOX_INTEGER, 0, 0, 0.0, nullptr};
+  char result[32] = "antes";
+  MoxError error;
+  EXPECT_EQ(mox_cria_dados_ruvo(values.data(), values.size(), result, sizeof result, &error), MOX_E_CONVERSION);
+  EXPECT_NE(QCoreApplication::instance(), nullptr) << "the interface's own application";
+  EXPECT_EQ(mox_shutdown(&error), MOX_OK);
+  EXPECT_EQ(QCoreApplication::instance(), nullptr) << "deleted, not only let go of";
+}
+}  // namespace

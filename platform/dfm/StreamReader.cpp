@@ -32,11 +32,10 @@ void StreamReader::Fail(std::size_t offset, const std::string& what) const {
   throw EReadError(message);
 }
 
-void StreamReader::Need(std::size_t count, const char* what) {
+void StreamReader::Truncated(std::size_t count, const char* what) const {
   const std::size_t left = s_.size() - pos_;
-  if (count > left)
-    Fail(pos_, std::string("fluxo truncado: ") + what + " precisa de " + std::to_string(count) + " bytes, restam " +
-                   std::to_string(left));
+  Fail(pos_, std::string("fluxo truncado: ") + what + " precisa de " + std::to_string(count) + " bytes, restam " +
+                 std::to_string(left));
 }
 
 uint8_t StreamReader::PeekByte(const char* what) {

@@ -29,7 +29,11 @@ class StreamReader {
 
   uint8_t Byte(const char* what);
   uint8_t PeekByte(const char* what);
-  void Need(std::size_t count, const char* what);
+  // Asked before every read: the check inline, the message out of line.
+  void Need(std::size_t count, const char* what) {
+    if (count > s_.size() - pos_) Truncated(count, what);
+  }
+  [[noreturn]] void Truncated(std::size_t count, const char* what) const;
   uint32_t Count(const char* what, std::size_t unitSize);
   std::string Bytes(std::size_t count);
   // A view of the stream's bytes.

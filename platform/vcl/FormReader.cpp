@@ -129,15 +129,16 @@ class Reader {
 
   void SetProperty(TComponent* component, const dfm::DfmObject& object, const dfm::DfmProperty& p) {
     const Where where{object.name, p.name};
-    if (p.name == "Tag") {
+    const std::string_view name = p.name;
+    if (name == "Tag") {
       component->SetTag(Int32(where, p.value));
       return;
     }
-    if ((p.name == "Left" || p.name == "Top") && !dynamic_cast<TControl*>(component)) {
-      (p.name == "Left" ? component->DesignLeft : component->DesignTop) = Int32(where, p.value);
+    if ((name == "Left" || name == "Top") && !dynamic_cast<TControl*>(component)) {
+      (name == "Left" ? component->DesignLeft : component->DesignTop) = Int32(where, p.value);
       return;
     }
-    if (p.name.size() > 2 && p.name.compare(0, 2, "On") == 0 && p.name.find('.') == std::string::npos) {
+    if (name.size() > 2 && name.substr(0, 2) == "On" && name.find('.') == std::string_view::npos) {
       if (p.value.type == dfm::ValueType::Nil) return;
       if (p.value.type != dfm::ValueType::Ident) Fail(where, "esperado o nome de um manipulador");
       QMetaMethod handler = FindHandler(root_, p.value.bytes);
@@ -150,16 +151,16 @@ class Reader {
 
     // Walk the dotted path through object properties to the last part.
     QObject* target = component->PropertyObject();
-    std::string_view rest = p.name;
+    std::string_view rest = name;
     for (size_t dot; (dot = rest.find('.')) != std::string_view::npos;) {
       const std::string_view part = rest.substr(0, dot);
       target = SubObject(where, target, part);
       rest.remove_prefix(dot + 1);
     }
     const std::string_view last = rest;
-    if (auto* persistent = qobject_cast<TPersistent*>(target); persistent && persistent->ReadProperty(last, p.value))
-      return;
-    const Setter setter = Property(target->metaObject(), last);
+    ClassProperties& c = Class(target->metaObject());
+    if (c.persistent && static_cast<TPersistent*>(target)->ReadProperty(last, p.value)) return;
+    const Setter setter = Property(c, last);
     if (!setter.property.isValid())
       Fail(where, "propriedade " + std::string(last) + " inexistente em " + target->metaObject()->className());
     if (!setter.property.isWritable()) Fail(where, "propriedade somente leitura");
@@ -308,12 +309,16 @@ class Reader {
   // which outlives the reader.
   struct ClassProperties {
     const QMetaObject* mo;
+    // A TPersistent reads some properties itself (ReadProperty).
+    bool persistent;
     std::vector<std::pair<std::string_view, Setter>> entries;
     size_t next = 0;
   };
 
-  Setter Property(const QMetaObject* mo, std::string_view name) {
-    ClassProperties& c = Class(mo);
+  Setter Property(const QMetaObject* mo, std::string_view name) { return Property(Class(mo), name); }
+
+  Setter Property(ClassProperties& c, std::string_view name) {
+    const QMetaObject* mo = c.mo;
     const size_t n = c.entries.size();
     for (size_t i = c.next; i < n; ++i)
       if (c.entries[i].first == name) return Found(c, i);
@@ -336,7 +341,8 @@ class Reader {
     if (lastClass_ && lastClass_->mo == mo) return *lastClass_;
     for (ClassProperties& c : classes_)
       if (c.mo == mo) return *(lastClass_ = &c);
-    return *(lastClass_ = &classes_.emplace_back(ClassProperties{mo, {}, 0}));
+    const bool persistent = mo->inherits(&TPersistent::staticMetaObject);
+    return *(lastClass_ = &classes_.emplace_back(ClassProperties{mo, persistent, {}, 0}));
   }
 
   TForm* root_;

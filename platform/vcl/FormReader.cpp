@@ -196,7 +196,7 @@ class Reader {
     else if (type == QMetaType::fromType<int>())
       // Colour properties take colour names, Charset the character-set names.
       s.kind = (name.size() >= 5 && name.substr(name.size() - 5) == "Color") || name == "Charset" ? Kind::ColorOrCharset
-                                                                                                   : Kind::Int;
+                                                                                                  : Kind::Int;
     else if (type == QMetaType::fromType<AnsiString>())
       s.kind = Kind::Text;
     else if (type == QMetaType::fromType<double>())

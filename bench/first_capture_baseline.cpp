@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "DrawnQtForm.h"
 #include "SiblingPath.h"
@@ -24,6 +25,30 @@
 #include "FontWarmup.h"
 #include "PlainQtForm.h"
 #include "ProbeReport.h"
+
+namespace {
+// The measured interval as one function of its own: an instruction count is
+// limited to it by name (bench/capture_instructions).
+[[gnu::noinline]] int MeasuredFirstCapture(bool plugin, bool bevelled, const std::string& pluginPath) {
+  if (plugin) {
+    void* library = dlopen(pluginPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    auto* show = library ? reinterpret_cast<int (*)()>(dlsym(library, "ShowDrawnForm")) : nullptr;
+    if (!show) {
+      std::fprintf(stderr, "first_capture_baseline: %s\n", dlerror());
+      return 1;
+    }
+    show();
+  } else {
+    QDialog dialog;
+    if (bevelled)
+      bench::AddPlainQtControls(dialog);
+    else
+      bench::AddDrawnQtControls(dialog);
+    dialog.exec();
+  }
+  return 0;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   const auto mainStart = bench::Clock::now();
@@ -52,22 +77,7 @@ int main(int argc, char** argv) {
   const std::string pluginPath = bench::SiblingPath("../lib/bench/drawn_form_plugin.so");
   const long residentBefore = bench::ResidentKiB();
   const auto start = bench::Clock::now();
-  if (plugin) {
-    void* library = dlopen(pluginPath.c_str(), RTLD_NOW | RTLD_LOCAL);
-    auto* show = library ? reinterpret_cast<int (*)()>(dlsym(library, "ShowDrawnForm")) : nullptr;
-    if (!show) {
-      std::fprintf(stderr, "first_capture_baseline: %s\n", dlerror());
-      return 1;
-    }
-    show();
-  } else {
-    QDialog dialog;
-    if (bevelled)
-      bench::AddPlainQtControls(dialog);
-    else
-      bench::AddDrawnQtControls(dialog);
-    dialog.exec();
-  }
+  if (const int status = MeasuredFirstCapture(plugin, bevelled, pluginPath)) return status;
   if (painted == bench::Clock::time_point{}) {
     std::fprintf(stderr, "first_capture_baseline: the dialog was never exposed\n");
     return 1;

@@ -41,6 +41,30 @@ QFont LayerFont(const char* name, int pixels, bool bold) {
   font.SetStyle(bold ? Vcl::TFontStyles(Vcl::fsBold) : Vcl::TFontStyles());
   return font.ToQFont();
 }
+
+// The measured interval, dlopen to the form closed again, as one function of
+// its own: an instruction count is limited to it by name
+// (bench/capture_instructions), and the dlopens before it stay out.
+[[gnu::noinline]] int MeasuredFirstCapture(const std::string& path, const std::vector<Variant>& params) {
+  void* package = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!package) {
+    std::fprintf(stderr, "first_capture_module: dlopen: %s\n", dlerror());
+    return 1;
+  }
+  auto cria = reinterpret_cast<bench::CriaDadosRuvoFn>(dlsym(package, "CriaDadosRuvo"));
+  if (!cria) {
+    std::fprintf(stderr, "first_capture_module: CriaDadosRuvo not found in %s\n", path.c_str());
+    return 1;
+  }
+  AnsiString retorno;
+  try {
+    cria(params.data(), static_cast<int>(params.size()) - 1, retorno);
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "first_capture_module: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,23 +105,7 @@ int main(int argc, char** argv) {
 
   const long residentBefore = bench::ResidentKiB();
   const auto start = Clock::now();
-  void* package = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!package) {
-    std::fprintf(stderr, "first_capture_module: dlopen: %s\n", dlerror());
-    return 1;
-  }
-  auto cria = reinterpret_cast<bench::CriaDadosRuvoFn>(dlsym(package, "CriaDadosRuvo"));
-  if (!cria) {
-    std::fprintf(stderr, "first_capture_module: CriaDadosRuvo not found in %s\n", path.c_str());
-    return 1;
-  }
-  AnsiString retorno;
-  try {
-    cria(params.data(), static_cast<int>(params.size()) - 1, retorno);
-  } catch (const Exception& e) {
-    std::fprintf(stderr, "first_capture_module: %s\n", e.what());
-    return 1;
-  }
+  if (const int status = MeasuredFirstCapture(path, params)) return status;
   if (painted == Clock::time_point{}) {
     std::fprintf(stderr, "first_capture_module: the form was never exposed\n");
     return 1;

@@ -32,11 +32,10 @@ void StreamReader::Fail(std::size_t offset, const std::string& what) const {
   throw EReadError(message);
 }
 
-void StreamReader::Need(std::size_t count, const char* what) {
+void StreamReader::Truncated(std::size_t count, const char* what) const {
   const std::size_t left = s_.size() - pos_;
-  if (count > left)
-    Fail(pos_, std::string("fluxo truncado: ") + what + " precisa de " + std::to_string(count) + " bytes, restam " +
-                   std::to_string(left));
+  Fail(pos_, std::string("fluxo truncado: ") + what + " precisa de " + std::to_string(count) + " bytes, restam " +
+                 std::to_string(left));
 }
 
 uint8_t StreamReader::PeekByte(const char* what) {
@@ -74,13 +73,15 @@ std::string StreamReader::Bytes(std::size_t count) {
   return out;
 }
 
-std::string StreamReader::ShortString(const char* what) {
+std::string_view StreamReader::ShortString(const char* what) {
   const std::size_t length = Byte(what);
   const std::size_t left = s_.size() - pos_;
   if (length > left)
     Fail(pos_ - 1, std::string("comprimento ") + std::to_string(length) + " de " + what +
                        " ultrapassa o fim do fluxo (restam " + std::to_string(left) + " bytes)");
-  return Bytes(length);
+  const std::string_view text(reinterpret_cast<const char*>(s_.data() + pos_), length);
+  pos_ += length;
+  return text;
 }
 
 DfmObject StreamReader::ReadStream() {
@@ -128,14 +129,18 @@ void StreamReader::ReadProperties(std::vector<DfmProperty>& properties, int dept
   // Room for a form control's usual count, so the list seldom moves; the
   // tree lives only while a form is read.
   properties.reserve(24);
+  // Each property is read into its place in the list: a value is large, and
+  // moving it there would cost more than reading it. A fault discards the
+  // whole tree, so a property left half read is never seen.
   for (;;) {
     property_ = {};
-    std::string name = ShortString("o nome da propriedade");
+    const std::string_view name = ShortString("o nome da propriedade");
     if (name.empty()) break;
     property_ = name;
-    DfmValue value = ReadValue(depth);
+    DfmProperty& p = properties.emplace_back();
+    p.name = name;
+    ReadValue(p.value, depth);
     property_ = {};
-    properties.push_back(DfmProperty{std::move(name), std::move(value)});
   }
 }
 
@@ -148,17 +153,16 @@ int64_t StreamReader::ReadInteger(ValueType type) {
   }
 }
 
-DfmValue StreamReader::ReadValue(int depth) {
+void StreamReader::ReadValue(DfmValue& v, int depth) {
   const std::size_t at = pos_;
   const uint8_t code = Byte("o tipo do valor");
   if (code > kLastValueType) Fail(at, "código de tipo de valor desconhecido " + Hex(code));
-  DfmValue v;
   v.type = static_cast<ValueType>(code);
   switch (v.type) {
     case ValueType::Null: Fail(at, "valor ausente (código 0x00) onde se esperava um valor");
     case ValueType::List:
       if (depth + 1 > kMaxNesting) Fail(at, Nesting());
-      while (PeekByte("o próximo item da lista ou o seu fim") != 0) v.list.push_back(ReadValue(depth + 1));
+      while (PeekByte("o próximo item da lista ou o seu fim") != 0) ReadValue(v.list.emplace_back(), depth + 1);
       ++pos_;
       break;
     case ValueType::Int8:
@@ -180,13 +184,13 @@ DfmValue StreamReader::ReadValue(int depth) {
     case ValueType::Binary: v.bytes = Bytes(Count("um Binary", 1)); break;
     case ValueType::Set:
       for (;;) {
-        std::string element = ShortString("um elemento de conjunto");
+        const std::string_view element = ShortString("um elemento de conjunto");
         if (element.empty()) break;
-        v.set.push_back(std::move(element));
+        v.set.emplace_back(element);
       }
       break;
     case ValueType::LString: v.bytes = Bytes(Count("um LString", 1)); break;
-    case ValueType::Collection: return ReadCollection(at, depth);
+    case ValueType::Collection: ReadCollection(v, at, depth); break;
     case ValueType::Single: {
       Need(4, "um Single");
       const auto bits = static_cast<uint32_t>(Little(4));
@@ -221,20 +225,17 @@ DfmValue StreamReader::ReadValue(int depth) {
       break;
     }
   }
-  return v;
 }
 
-DfmValue StreamReader::ReadCollection(std::size_t at, int depth) {
+void StreamReader::ReadCollection(DfmValue& v, std::size_t at, int depth) {
   if (depth + 1 > kMaxNesting) Fail(at, Nesting());
-  DfmValue v;
-  v.type = ValueType::Collection;
   const std::string_view owner = property_;
   for (;;) {
     property_ = owner;
     const std::size_t itemAt = pos_;
     const uint8_t code = Byte("o próximo item da coleção ou o seu fim");
     if (code == 0) break;
-    DfmCollectionItem item;
+    DfmCollectionItem& item = v.collection.emplace_back();
     const auto type = static_cast<ValueType>(code);
     if (type == ValueType::Int8 || type == ValueType::Int16 || type == ValueType::Int32) {
       item.order = static_cast<int32_t>(ReadInteger(type));
@@ -245,10 +246,8 @@ DfmValue StreamReader::ReadCollection(std::size_t at, int depth) {
       Fail(itemAt, "esperado um item de coleção (0x01 ou um número de ordem) ou 0x00, encontrado " + Hex(code));
     }
     ReadProperties(item.properties, depth + 1);
-    v.collection.push_back(std::move(item));
   }
   property_ = owner;
-  return v;
 }
 
 }  // namespace dfm

@@ -22,16 +22,22 @@ class StreamReader {
  private:
   DfmObject ReadObject(int depth);
   void ReadProperties(std::vector<DfmProperty>& properties, int depth);
-  DfmValue ReadValue(int depth);
-  DfmValue ReadCollection(std::size_t at, int depth);
+  // Values are read into their place in the tree.
+  void ReadValue(DfmValue& v, int depth);
+  void ReadCollection(DfmValue& v, std::size_t at, int depth);
   int64_t ReadInteger(ValueType type);
 
   uint8_t Byte(const char* what);
   uint8_t PeekByte(const char* what);
-  void Need(std::size_t count, const char* what);
+  // Asked before every read: the check inline, the message out of line.
+  void Need(std::size_t count, const char* what) {
+    if (count > s_.size() - pos_) Truncated(count, what);
+  }
+  [[noreturn]] void Truncated(std::size_t count, const char* what) const;
   uint32_t Count(const char* what, std::size_t unitSize);
   std::string Bytes(std::size_t count);
-  std::string ShortString(const char* what);
+  // A view of the stream's bytes.
+  std::string_view ShortString(const char* what);
   uint64_t Little(std::size_t size);
 
   [[noreturn]] void Fail(std::size_t offset, const std::string& what) const;

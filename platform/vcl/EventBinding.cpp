@@ -11,7 +11,9 @@ void CheckHandlerSignature(std::string_view event, const QMetaMethod& handler,
   if (fits) {
     qsizetype i = 0;
     for (const char* expected : parameterTypes)
-      if (actual[i++] != QMetaObject::normalizedType(expected)) fits = false;
+      // The layer's own names are already normal; normalising is the slow way.
+      if (const QByteArray& type = actual[i++]; type != expected && type != QMetaObject::normalizedType(expected))
+        fits = false;
   }
   if (!fits) {
     std::string want;

@@ -1,10 +1,10 @@
 #include "FormReader_p.h"
 
-#include <functional>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -129,15 +129,16 @@ class Reader {
 
   void SetProperty(TComponent* component, const dfm::DfmObject& object, const dfm::DfmProperty& p) {
     const Where where{object.name, p.name};
-    if (p.name == "Tag") {
+    const std::string_view name = p.name;
+    if (name == "Tag") {
       component->SetTag(Int32(where, p.value));
       return;
     }
-    if ((p.name == "Left" || p.name == "Top") && !dynamic_cast<TControl*>(component)) {
-      (p.name == "Left" ? component->DesignLeft : component->DesignTop) = Int32(where, p.value);
+    if ((name == "Left" || name == "Top") && !dynamic_cast<TControl*>(component)) {
+      (name == "Left" ? component->DesignLeft : component->DesignTop) = Int32(where, p.value);
       return;
     }
-    if (p.name.size() > 2 && p.name.compare(0, 2, "On") == 0 && p.name.find('.') == std::string::npos) {
+    if (name.size() > 2 && name.substr(0, 2) == "On" && name.find('.') == std::string_view::npos) {
       if (p.value.type == dfm::ValueType::Nil) return;
       if (p.value.type != dfm::ValueType::Ident) Fail(where, "esperado o nome de um manipulador");
       QMetaMethod handler = FindHandler(root_, p.value.bytes);
@@ -150,68 +151,130 @@ class Reader {
 
     // Walk the dotted path through object properties to the last part.
     QObject* target = component->PropertyObject();
-    std::string_view rest = p.name;
+    std::string_view rest = name;
     for (size_t dot; (dot = rest.find('.')) != std::string_view::npos;) {
       const std::string_view part = rest.substr(0, dot);
       target = SubObject(where, target, part);
       rest.remove_prefix(dot + 1);
     }
     const std::string_view last = rest;
-    if (auto* persistent = qobject_cast<TPersistent*>(target); persistent && persistent->ReadProperty(last, p.value))
-      return;
-    const QMetaProperty& prop = Property(target->metaObject(), last);
-    if (!prop.isValid())
+    ClassProperties& c = Class(target->metaObject());
+    if (c.persistent && static_cast<TPersistent*>(target)->ReadProperty(last, p.value)) return;
+    const Setter setter = Property(c, last);
+    if (!setter.property.isValid())
       Fail(where, "propriedade " + std::string(last) + " inexistente em " + target->metaObject()->className());
-    if (!prop.isWritable()) Fail(where, "propriedade somente leitura");
-    if (!prop.write(target, Convert(where, prop, p.value))) Fail(where, "valor não aceito");
+    if (!setter.property.isWritable()) Fail(where, "propriedade somente leitura");
+    if (!Write(where, setter, target, p.value)) Fail(where, "valor não aceito");
   }
 
-  QVariant Convert(const Where& where, const QMetaProperty& prop, const dfm::DfmValue& v) {
-    if (prop.isFlagType()) {
-      if (v.type != dfm::ValueType::Set) Fail(where, "esperado um conjunto");
-      const QMetaEnum e = prop.enumerator();
-      int bits = 0;
-      for (const std::string& element : v.set) {
-        bool ok = false;
-        const int value = e.keyToValue(element.c_str(), &ok);
-        if (!ok) Fail(where, "elemento " + element + " desconhecido");
-        bits |= value;
-      }
-      return QVariant(prop.metaType(), &bits);
-    }
-    if (prop.isEnumType()) {
-      if (v.type != dfm::ValueType::Ident) Fail(where, "esperado um identificador");
-      bool ok = false;
-      const int value = prop.enumerator().keyToValue(v.bytes.c_str(), &ok);
-      if (!ok) Fail(where, "valor " + v.bytes + " desconhecido");
-      return QVariant(prop.metaType(), &value);
-    }
+  // What a property takes, resolved once per class and property.
+  enum class Kind : uint8_t { Unsupported, Flags, Enum, Bool, Int, ColorOrCharset, Text, Real };
+
+  struct Setter {
+    QMetaProperty property;
+    Kind kind = Kind::Unsupported;
+    // The declaring class's moc-generated static metacall and the property's
+    // index in that class: writing through it skips the QVariant and the
+    // walk down the class chain's qt_metacall that QMetaProperty::write makes.
+    QMetaObject::Data::StaticMetacallFunction metacall = nullptr;
+    int index = -1;
+    // A pointer to a QObject (Font in Font.Height).
+    bool objectPointer = false;
+  };
+
+  static Setter MakeSetter(const QMetaProperty& prop) {
+    Setter s;
+    s.property = prop;
     const QMetaType type = prop.metaType();
-    if (type == QMetaType::fromType<bool>()) {
-      if (v.type == dfm::ValueType::True) return true;
-      if (v.type == dfm::ValueType::False) return false;
-      Fail(where, "esperado True ou False");
-    }
-    if (type == QMetaType::fromType<int>()) {
-      if (v.IsInteger()) return Int32(where, v);
+    const std::string_view name = prop.name();
+    if (prop.isFlagType())
+      s.kind = Kind::Flags;
+    else if (prop.isEnumType())
+      s.kind = Kind::Enum;
+    else if (type == QMetaType::fromType<bool>())
+      s.kind = Kind::Bool;
+    else if (type == QMetaType::fromType<int>())
       // Colour properties take colour names, Charset the character-set names.
-      const std::string_view name = prop.name();
-      const bool named = (name.size() >= 5 && name.substr(name.size() - 5) == "Color") || name == "Charset";
-      if (v.type == dfm::ValueType::Ident && named)
-        if (auto n = IdentToInt(v.bytes)) return *n;
-      Fail(where, "esperado um inteiro");
+      s.kind = (name.size() >= 5 && name.substr(name.size() - 5) == "Color") || name == "Charset" ? Kind::ColorOrCharset
+                                                                                                  : Kind::Int;
+    else if (type == QMetaType::fromType<AnsiString>())
+      s.kind = Kind::Text;
+    else if (type == QMetaType::fromType<double>())
+      s.kind = Kind::Real;
+    // Flags and enums are stored as int; only a type of that size is written in place.
+    if ((s.kind == Kind::Flags || s.kind == Kind::Enum) && type.sizeOf() != sizeof(int)) s.kind = Kind::Unsupported;
+    s.objectPointer = (type.flags() & QMetaType::PointerToQObject) != 0;
+    if (const QMetaObject* declaring = prop.enclosingMetaObject()) {
+      s.metacall = declaring->d.static_metacall;
+      s.index = prop.relativePropertyIndex();
     }
-    if (type == QMetaType::fromType<AnsiString>()) {
-      if (!v.IsString()) Fail(where, "esperado um texto");
-      return QVariant::fromValue(v.AsAnsiString());
+    return s;
+  }
+
+  template <typename T>
+  static bool WriteValue(const Setter& s, QObject* target, T value) {
+    if (!s.metacall) return s.property.write(target, QVariant(s.property.metaType(), &value));
+    // The layout QMetaProperty::write passes: the value, its QVariant (unused
+    // for a typed property), the status a metacall may set, the flags.
+    int status = -1;
+    int flags = 0;
+    void* argv[] = {&value, nullptr, &status, &flags};
+    s.metacall(target, QMetaObject::WriteProperty, s.index, argv);
+    return status != 0;
+  }
+
+  bool Write(const Where& where, const Setter& s, QObject* target, const dfm::DfmValue& v) {
+    switch (s.kind) {
+      case Kind::Flags: {
+        if (v.type != dfm::ValueType::Set) Fail(where, "esperado um conjunto");
+        const QMetaEnum e = s.property.enumerator();
+        int bits = 0;
+        for (const std::string& element : v.set) {
+          bool ok = false;
+          const int value = e.keyToValue(element.c_str(), &ok);
+          if (!ok) Fail(where, "elemento " + element + " desconhecido");
+          bits |= value;
+        }
+        return WriteValue(s, target, bits);
+      }
+      case Kind::Enum: {
+        if (v.type != dfm::ValueType::Ident) Fail(where, "esperado um identificador");
+        bool ok = false;
+        const int value = s.property.enumerator().keyToValue(v.bytes.c_str(), &ok);
+        if (!ok) Fail(where, "valor " + v.bytes + " desconhecido");
+        return WriteValue(s, target, value);
+      }
+      case Kind::Bool:
+        if (v.type == dfm::ValueType::True) return WriteValue(s, target, true);
+        if (v.type == dfm::ValueType::False) return WriteValue(s, target, false);
+        Fail(where, "esperado True ou False");
+      case Kind::Int:
+      case Kind::ColorOrCharset:
+        if (v.IsInteger()) return WriteValue(s, target, Int32(where, v));
+        if (s.kind == Kind::ColorOrCharset && v.type == dfm::ValueType::Ident)
+          if (auto n = NamedInt(v.bytes)) return WriteValue(s, target, *n);
+        Fail(where, "esperado um inteiro");
+      case Kind::Text:
+        if (!v.IsString()) Fail(where, "esperado um texto");
+        return WriteValue(s, target, v.AsAnsiString());
+      case Kind::Real:
+        if (v.IsInteger()) return WriteValue(s, target, static_cast<double>(v.AsInteger()));
+        if (v.type == dfm::ValueType::Single || v.type == dfm::ValueType::Double || v.type == dfm::ValueType::Extended)
+          return WriteValue(s, target, static_cast<double>(v.real));
+        Fail(where, "esperado um número");
+      case Kind::Unsupported: break;
     }
-    if (type == QMetaType::fromType<double>()) {
-      if (v.IsInteger()) return static_cast<double>(v.AsInteger());
-      if (v.type == dfm::ValueType::Single || v.type == dfm::ValueType::Double || v.type == dfm::ValueType::Extended)
-        return static_cast<double>(v.real);
-      Fail(where, "esperado um número");
-    }
-    Fail(where, std::string("tipo de propriedade não suportado: ") + type.name());
+    Fail(where, std::string("tipo de propriedade não suportado: ") + s.property.metaType().name());
+  }
+
+  // A colour or character-set name's value. A form names a handful of them
+  // over and over, so the ones met are kept.
+  std::optional<int> NamedInt(std::string_view ident) {
+    for (const auto& [name, value] : namedInts_)
+      if (name == ident) return value;
+    const std::optional<int> value = IdentToInt(ident);
+    if (value) namedInts_.emplace_back(ident, *value);
+    return value;
   }
 
   // The object a property of `owner` holds (Font in Font.Height). A
@@ -219,10 +282,18 @@ class Reader {
   // read is kept.
   QObject* SubObject(const Where& where, QObject* owner, std::string_view part) {
     if (owner == lastOwner_ && part == lastPart_) return lastSub_;
-    const QMetaProperty& subProperty = Property(owner->metaObject(), part);
-    if (!subProperty.isValid())
+    const Setter s = Property(owner->metaObject(), part);
+    if (!s.property.isValid())
       Fail(where, "propriedade " + std::string(part) + " inexistente em " + owner->metaObject()->className());
-    QObject* sub = subProperty.read(owner).value<QObject*>();
+    QObject* sub = nullptr;
+    if (s.metacall && s.objectPointer) {
+      // Read in place, as QMetaProperty::read would through a QVariant.
+      int status = -1;
+      void* argv[] = {&sub, nullptr, &status};
+      s.metacall(owner, QMetaObject::ReadProperty, s.index, argv);
+    } else {
+      sub = s.property.read(owner).value<QObject*>();
+    }
     if (!sub) Fail(where, "propriedade " + std::string(part) + " não é um objeto");
     lastOwner_ = owner;
     lastPart_ = part;
@@ -232,30 +303,58 @@ class Reader {
 
   // A class's property by name, looked up once per read: a form's many
   // controls of one class name the same properties, and each lookup walks
-  // the class's properties and resolves the property's type. The names are
-  // views of the tree being read, which outlives the reader.
-  const QMetaProperty& Property(const QMetaObject* mo, std::string_view name) {
-    auto [it, added] = properties_.try_emplace({mo, name});
-    if (added) {
-      const int index = mo->indexOfProperty(std::string(name).c_str());
-      if (index >= 0) it->second = mo->property(index);
-    }
-    return it->second;
-  }
-
-  struct PropertyKeyHash {
-    size_t operator()(const std::pair<const QMetaObject*, std::string_view>& k) const {
-      return std::hash<std::string_view>()(k.second) ^ (std::hash<const void*>()(k.first) * 31);
-    }
+  // the class's properties and resolves the property's type. Controls of one
+  // class store their properties in one order, so the entry after the last
+  // one found is tried first. The names are views of the tree being read,
+  // which outlives the reader.
+  struct ClassProperties {
+    const QMetaObject* mo;
+    // A TPersistent reads some properties itself (ReadProperty).
+    bool persistent;
+    std::vector<std::pair<std::string_view, Setter>> entries;
+    size_t next = 0;
   };
 
+  Setter Property(const QMetaObject* mo, std::string_view name) { return Property(Class(mo), name); }
+
+  Setter Property(ClassProperties& c, std::string_view name) {
+    const QMetaObject* mo = c.mo;
+    const size_t n = c.entries.size();
+    for (size_t i = c.next; i < n; ++i)
+      if (c.entries[i].first == name) return Found(c, i);
+    for (size_t i = 0; i < c.next && i < n; ++i)
+      if (c.entries[i].first == name) return Found(c, i);
+    Setter setter;
+    if (const int index = mo->indexOfProperty(std::string(name).c_str()); index >= 0)
+      setter = MakeSetter(mo->property(index));
+    c.entries.emplace_back(name, setter);
+    c.next = n + 1;
+    return setter;
+  }
+
+  static const Setter& Found(ClassProperties& c, size_t i) {
+    c.next = i + 1;
+    return c.entries[i].second;
+  }
+
+  ClassProperties& Class(const QMetaObject* mo) {
+    if (lastClass_ && lastClass_->mo == mo) return *lastClass_;
+    for (ClassProperties& c : classes_)
+      if (c.mo == mo) return *(lastClass_ = &c);
+    const bool persistent = mo->inherits(&TPersistent::staticMetaObject);
+    return *(lastClass_ = &classes_.emplace_back(ClassProperties{mo, persistent, {}, 0}));
+  }
+
   TForm* root_;
-  std::unordered_map<std::pair<const QMetaObject*, std::string_view>, QMetaProperty, PropertyKeyHash> properties_;
+  // A deque keeps each class in place for lastClass_.
+  std::deque<ClassProperties> classes_;
+  ClassProperties* lastClass_ = nullptr;
   QObject* lastOwner_ = nullptr;
   std::string_view lastPart_;
   QObject* lastSub_ = nullptr;
   std::vector<TComponent*> created_;
   std::vector<int> boundFields_;
+  std::vector<std::pair<std::string_view, int>> namedInts_;
 };
 
 }  // namespace

@@ -79,8 +79,11 @@ void TControl::SetAlign(Vcl::TAlign align) {
   if (auto* p = Parent()) p->Realign();
 }
 
+// qobject_cast rather than dynamic_cast: the same answer from the class's
+// meta-object chain, at a fraction of the cost, and a control asks often
+// (every placement and every paint).
 TControl* TControl::Parent() const {
-  return dynamic_cast<TControl*>(parentWidget());
+  return qobject_cast<TControl*>(parentWidget());
 }
 
 void TControl::SetParent(TControl* parent) {
@@ -109,7 +112,7 @@ void TControl::Realign() {
   const QPoint shift = client.topLeft() - clientOrigin_;
   clientOrigin_ = client.topLeft();
   for (QObject* child : children())
-    if (auto* c = dynamic_cast<TControl*>(child)) {
+    if (auto* c = qobject_cast<TControl*>(child)) {
       if (c->align_ == Vcl::alClient)
         c->setGeometry(client);
       else if (!shift.isNull())

@@ -21,13 +21,19 @@ TComponentClassRegistration<TBlendedBitBtn> keyClassRegistration;
 // The picture with its lower-left pixel's colour made transparent.
 QImage BlendedPicture(const TBitmap& bitmap) {
   if (bitmap.Empty()) return {};
-  QImage image = bitmap.Image().convertToFormat(QImage::Format_ARGB32);
-  const QRgb ground = image.pixel(0, image.height() - 1);
-  for (int y = 0; y < image.height(); ++y) {
+  // An opaque picture (a BMP's always is) premultiplied is the same pixels:
+  // one conversion instead of two.
+  const bool opaque = bitmap.Image().format() == QImage::Format_RGB32;
+  QImage image = bitmap.Image().convertToFormat(opaque ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
+  const int width = image.width();
+  const int height = image.height();
+  const QRgb ground = reinterpret_cast<const QRgb*>(image.constScanLine(height - 1))[0];
+  for (int y = 0; y < height; ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x)
+    for (int x = 0; x < width; ++x)
       if (line[x] == ground) line[x] = 0;
   }
+  if (opaque) return image;
   return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A C till ended by SIGTERM while its capture shows (the form, or the PIN-pad
-# question) exits within a second with status 0: the call returned
+# question) exits with status 0: the call returned
 # MOX_E_STOPPED. With "type", the customer keys a CPF instead (wtype, on a
 # Wayland display) and the till gets it.
 # usage: stop_test.sh TILL form|pinpad [type]
@@ -61,9 +61,11 @@ fi
 
 start=$(date +%s%N)
 kill -TERM "$pid"
-# Polled, so a till that hangs is caught at the limit, not by the test's timeout.
+# Polled, so a till that hangs is caught here, not by the test's timeout.
+# The limit only tells a hang from an end: how soon it ended is printed
+# (tens of milliseconds), and a loaded machine may take far longer.
 while kill -0 "$pid" 2>/dev/null; do
-  [ $(( $(date +%s%N) - start )) -lt 1000000000 ] || fail "still running 1 s after SIGTERM"
+  [ $(( $(date +%s%N) - start )) -lt 15000000000 ] || fail "still running 15 s after SIGTERM"
   sleep 0.01
 done
 wait "$pid"

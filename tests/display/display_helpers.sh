@@ -36,37 +36,18 @@ compositor_runtime() {  # BASE COMPOSITOR
   fi
 }
 
-# Runs the calling script again in a PID namespace of its own, with its own
-# /proc: whatever the run starts (buses, a reader's helpers, a compositor's
-# child) ends with it, and a program that looks for another copy of itself
-# by name (pgrep) sees only this run's. Not as root: in a user namespace that
-# maps the user to itself. A wrapper run by another one stays in that one's
-# namespace. Where namespaces are not allowed, skips (exit 77), or with
-# --optional goes on without one (each wrapper still stops what it started,
-# by its PID).
-own_pid_namespace() {  # [--optional] SCRIPT [ARG]...
-  local optional=
-  [ "$1" = --optional ] && { optional=1; shift; }
-  [ -n "${MOX_OWN_PID_NAMESPACE:-}" ] && return 0
+# Sets `pid_namespace` to the command that runs a program in a PID
+# namespace of its own, with its own /proc: whatever the program starts ends
+# with it, and a program that looks for another copy of itself by name
+# (pgrep) sees only this run's. Not as root: in a user namespace that maps
+# the user to itself. Returns non-zero where namespaces are not allowed.
+# An X server stays outside: it writes its PID into /tmp/.X<n>-lock, and
+# other servers take a lock whose PID they cannot see as one to reuse.
+pid_namespace_command() {
   local user=()
   [ "$(id -u)" -eq 0 ] || user=(--map-current-user)
-  if ! { command -v unshare >/dev/null && unshare "${user[@]}" --pid --fork --mount-proc true 2>/dev/null; }; then
-    [ -n "$optional" ] && return 0
-    echo "SKIPPED: no PID namespace of its own (unshare --pid --mount-proc is refused here)"
-    exit 77
-  fi
-  MOX_OWN_PID_NAMESPACE=1 exec unshare "${user[@]}" --pid --fork --kill-child --mount-proc "$@"
-}
-
-# Ends whatever is left in this script's own PID namespace (it is the
-# namespace's first process, so all of them are this run's); elsewhere does
-# nothing.
-end_own_pid_namespace() {
-  [ -n "${MOX_OWN_PID_NAMESPACE:-}" ] && [ "$$" -eq 1 ] || return 0
-  kill -TERM -1 2>/dev/null
-  sleep 0.2
-  kill -KILL -1 2>/dev/null
-  wait 2>/dev/null
+  pid_namespace=(unshare "${user[@]}" --pid --fork --kill-child --mount-proc)
+  command -v unshare >/dev/null && "${pid_namespace[@]}" true 2>/dev/null
 }
 
 # Points HOME, the XDG folders and the runtime folder into BASE, so nothing
@@ -91,4 +72,23 @@ start_xvfb() {  # BASE SCREEN [XVFB ARG]...
   rm -f "$base/displayfd"
   display=:$n
   [ -n "$n" ]
+}
+
+# Starts openbox on `display` and waits until it manages the screen (a
+# window shown before then is never decorated or focused by it); sets `wm`.
+# Returns non-zero when it does not start within 10 s.
+start_openbox() {  # BASE
+  local _
+  for _ in $(seq 100); do
+    DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  DISPLAY=$display openbox >"$1/openbox.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 200); do
+    DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$wm" 2>/dev/null || break
+    sleep 0.05
+  done
+  DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }

@@ -5,8 +5,8 @@
 # backend): with its headless backend, cage 0.1.4 stops updating the output
 # once a window covers it whole, and a screenshot shows a frame long gone.
 # cage refuses to run as root, so under root it runs as nobody in a runtime
-# folder of its own, with a stand-in child (cage ends when its child does)
-# while the program stays the caller. Exits 77 (skipped) where cage, grim,
+# folder of its own, with a stand-in child (cage ends when its child does;
+# the child ends when cage does) while the program stays the caller. Exits 77 (skipped) where cage, grim,
 # Xwayland, Xvfb or Qt's wayland platform is missing, or cage does not start.
 set -u
 program=$1
@@ -16,7 +16,6 @@ for tool in cage grim Xwayland Xvfb; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
 require_qt_wayland
-own_pid_namespace --optional "$0" "$program" "$@"
 
 base=$(mktemp -d /tmp/mox-cage.XXXXXX) || exit 77
 cage=
@@ -24,7 +23,6 @@ xvfb=
 cleanup() {
   [ -n "$cage" ] && stop_process "$cage"
   [ -n "$xvfb" ] && stop_process "$xvfb"
-  end_own_pid_namespace
   rm -rf "$base"
 }
 trap cleanup EXIT
@@ -33,7 +31,7 @@ compositor_runtime "$base" cage
 start_xvfb "$base" 1280x720x24 -ac || { echo "SKIPPED: Xvfb did not start"; exit 77; }
 "${as[@]}" env -i PATH="$PATH" HOME=/nonexistent XDG_RUNTIME_DIR="$base/compositor" DISPLAY="$display" \
   WLR_BACKENDS=x11 WLR_X11_OUTPUTS=1 WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-  cage -- sleep 3600 >"$base/cage.log" 2>&1 &
+  cage -- sh -c 'while kill -0 "$PPID" 2>/dev/null; do sleep 1; done' >"$base/cage.log" 2>&1 &
 cage=$!
 socket=
 for _ in $(seq 400); do

@@ -13,13 +13,11 @@ for tool in sway swaymsg wtype; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
 require_qt_wayland
-own_pid_namespace --optional "$0" "$program" "$@"
 
 base=$(mktemp -d /tmp/mox-sway.XXXXXX) || exit 77
 sway=
 cleanup() {
   [ -n "$sway" ] && stop_process "$sway"
-  end_own_pid_namespace
   rm -rf "$base"
 }
 trap cleanup EXIT

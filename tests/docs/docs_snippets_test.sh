@@ -38,7 +38,8 @@ done
 for f in "$snippets"/*.inc; do
   name=$(basename "$f" .inc)
   case $name in readme-host-includes) continue ;; esac
-  printf '%s\n' "${blocks[@]}" | grep -qxF "$name" ||
+  # Not a pipe into grep -q: under pipefail, printf cut off by grep's early exit fails it.
+  grep -qxF "$name" <<<"$(printf '%s\n' "${blocks[@]}")" ||
     fail "the docs' block \"$name\" is built or run by no test (add it to tests/docs/, or mark it \"-\" with the reason)"
 done
 echo "blocks: $(cd "$snippets" && ls | sed 's/\.inc$//' | tr '\n' ' ')"

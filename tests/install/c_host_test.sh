@@ -57,7 +57,7 @@ printf 'cmake_minimum_required(VERSION 3.25)\nproject(plain LANGUAGES C)\nfind_p
 if "$cmake" -S "$tmp/plain" -B "$tmp/plain/build" -DCMAKE_PREFIX_PATH="$prefix" >"$tmp/plain.log" 2>&1; then
   fail "the C++ package was found without its development files"
 fi
-tr -s ' \n' ' ' <"$tmp/plain.log" | grep -q 'only the C interface is installed' || { cat "$tmp/plain.log"; fail "no reason given"; }
+tr -s ' \n' ' ' <"$tmp/plain.log" | grep 'only the C interface is installed' >/dev/null || { cat "$tmp/plain.log"; fail "no reason given"; }
 
 echo "== CMake package, with the C++ development files installed too"
 install_component development

@@ -29,13 +29,18 @@ elf_files() {  # ROOT [LIST]
     return
   fi
   while IFS= read -r -d '' f; do
-    head -c 4 "$f" 2>/dev/null | grep -q $'\x7fELF' || continue
-    readelf -h "$f" 2>/dev/null | grep -qE 'Type: +(EXEC|DYN)' || continue
+    head -c 4 "$f" 2>/dev/null | matches $'\x7fELF' || continue
+    readelf -h "$f" 2>/dev/null | matches -E 'Type: +(EXEC|DYN)' || continue
     printf '%s\0' "$f"
   done < <(find "$1" -type f -print0)
 }
 
 elf_fail() { echo "FAIL: $*" >&2; return 1; }
+
+# grep -q that reads all its input: under pipefail, a writer that grep -q's
+# early exit cuts off (SIGPIPE) fails the whole pipe, more often on a loaded
+# machine, turning a match into a failure (or a "must not match" into a pass).
+matches() { grep "$@" >/dev/null; }
 
 check_run_paths() {  # ROOT [--required] [--files LIST]
   local root required="" list="" f line paths entry top status=0
@@ -108,8 +113,8 @@ check_hardening() {  # ROOT
     done
     # A file imports the checks only where its code needs them; the tree as a
     # whole must show both.
-    nm -D --undefined-only "$f" 2>/dev/null | grep -q ' __stack_chk_fail' && protected=$((protected + 1))
-    nm -D --undefined-only "$f" 2>/dev/null | grep -v ' __stack_chk_fail' | grep -qE ' __[a-z0-9_]+_chk(@|$)' &&
+    nm -D --undefined-only "$f" 2>/dev/null | matches ' __stack_chk_fail' && protected=$((protected + 1))
+    nm -D --undefined-only "$f" 2>/dev/null | grep -v ' __stack_chk_fail' | matches -E ' __[a-z0-9_]+_chk(@|$)' &&
       fortified=$((fortified + 1))
   done < <(elf_files "$root")
   [ "$checked" -gt 0 ] || { elf_fail "no ELF files under $root"; status=1; }

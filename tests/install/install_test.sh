@@ -77,7 +77,7 @@ standin_files=(lib/lib_cmn.so lib/libPkg_Sul00071.so lib/libPkg_Sul00072.so
 till_files=(bin/till)
 
 depends_on() {  # DEB PACKAGE: the Depends field names PACKAGE, whatever its version
-  dpkg-deb -f "$1" Depends | tr ',' '\n' | awk '{print $1}' | grep -qxF "$2"
+  dpkg-deb -f "$1" Depends | tr ',' '\n' | awk '{print $1}' | matches -xF "$2"
 }
 
 check_no_build_paths() {  # ROOT: no host-facing file names the build or source tree
@@ -101,7 +101,7 @@ run_from() {  # ROOT OUT PROGRAM ARGS...
   for f in $loaded; do
     case $(realpath "$f") in "$(realpath "$root")"/*) ;; *) fail "$1 loaded $f from outside the installed tree" ;; esac
   done
-  echo "$loaded" | grep -q 'plugins/Pkg_Mox04526.so' || fail "$1 did not load the installed package"
+  echo "$loaded" | matches 'plugins/Pkg_Mox04526.so' || fail "$1 did not load the installed package"
 }
 
 check_host_cmake() {  # ROOT
@@ -232,20 +232,20 @@ deb)
     done
   done
   for deb in "$dev_deb" "$till_deb" "$c_deb"; do
-    dpkg-deb -f "$deb" Depends | grep -qF 'pkg-mox04526 (= 6.25.11.0)' || fail "$(basename "$deb") does not depend on the module"
+    dpkg-deb -f "$deb" Depends | matches -F 'pkg-mox04526 (= 6.25.11.0)' || fail "$(basename "$deb") does not depend on the module"
   done
-  dpkg-deb -f "$c_deb" Depends | grep -qF 'pkg-mox04526-till (= 6.25.11.0)' || fail "the C interface does not bring the stand-ins it links"
-  dpkg-deb -c "$c_deb" | awk '{print $6}' | grep -q 'lib/libmox_capture\.so\.7$' || fail "no C interface in pkg-mox04526-c"
-  dpkg-deb -c "$dev_deb" | grep -qE 'mox_capture|lib_cmn|libPkg_Sul' && fail "the development package holds the C interface or the stand-ins"
+  dpkg-deb -f "$c_deb" Depends | matches -F 'pkg-mox04526-till (= 6.25.11.0)' || fail "the C interface does not bring the stand-ins it links"
+  dpkg-deb -c "$c_deb" | awk '{print $6}' | matches 'lib/libmox_capture\.so\.7$' || fail "no C interface in pkg-mox04526-c"
+  dpkg-deb -c "$dev_deb" | matches -E 'mox_capture|lib_cmn|libPkg_Sul' && fail "the development package holds the C interface or the stand-ins"
   depends_on "$module_deb" libx11-6 || fail "the module package does not depend on libx11-6 (GetKeyState reads the X keyboard)"
   depends_on "$module_deb" fonts-liberation2 || fail "the module package does not bring the form's fonts"
-  dpkg-deb -f "$module_deb" Recommends | grep -qw qt6-wayland || fail "the module package does not recommend qt6-wayland"
+  dpkg-deb -f "$module_deb" Recommends | matches -w qt6-wayland || fail "the module package does not recommend qt6-wayland"
   depends_on "$dev_deb" qt6-base-dev || fail "the development package does not bring Qt's development files"
-  dpkg-deb -f "$dev_deb" Replaces | grep -qF 'pkg-mox04526 (<< 6.25.11.0)' || fail "-dev does not take over the older module's headers"
-  dpkg-deb -c "$module_deb" | grep -qE 'lib_cmn|libPkg_Sul|bin/till' && fail "the module package holds stand-ins or the till"
-  dpkg-deb -c "$module_deb" | awk '{print $6}' | grep -qE '/include/|/cmake/|/pkgconfig/|/lib/lib[^/]*\.so$' && fail "the module package holds development files"
-  dpkg-deb -c "$dev_deb" | awk '{print $6}' | grep -qE '\.so\.[0-9]|Pkg_Mox04526\.so|bin/' && fail "the development package holds what a till runs"
-  dpkg-deb -c "$till_deb" | grep -qE 'libmox_|Pkg_Mox04526\.so' && fail "the till package holds the module's files"
+  dpkg-deb -f "$dev_deb" Replaces | matches -F 'pkg-mox04526 (<< 6.25.11.0)' || fail "-dev does not take over the older module's headers"
+  dpkg-deb -c "$module_deb" | matches -E 'lib_cmn|libPkg_Sul|bin/till' && fail "the module package holds stand-ins or the till"
+  dpkg-deb -c "$module_deb" | awk '{print $6}' | matches -E '/include/|/cmake/|/pkgconfig/|/lib/lib[^/]*\.so$' && fail "the module package holds development files"
+  dpkg-deb -c "$dev_deb" | awk '{print $6}' | matches -E '\.so\.[0-9]|Pkg_Mox04526\.so|bin/' && fail "the development package holds what a till runs"
+  dpkg-deb -c "$till_deb" | matches -E 'libmox_|Pkg_Mox04526\.so' && fail "the till package holds the module's files"
 
   step "dpkg -x"
   for deb in "$module_deb" "$dev_deb" "$till_deb" "$c_deb"; do dpkg -x "$deb" "$tmp/unpacked"; done

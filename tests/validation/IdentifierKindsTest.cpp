@@ -123,13 +123,13 @@ TEST(IdentifierKinds, AnEntryIsGroupedAsTheKindItIsBecoming) {
 }
 }  // namespace
 
+// A test build's made-up kind is documented nowhere, so that build has no
+// such test.
+#if !defined(MOX_EXTRA_IDENTIFIER_KIND)
 namespace {
 // The C interface's header lists every kind, by name and layout, as a till
 // maker reads it.
 TEST(IdentifierKinds, TheCInterfaceDocumentsEveryKind) {
-#if defined(MOX_EXTRA_IDENTIFIER_KIND)
-  GTEST_SKIP() << "a test build's made-up kind is documented nowhere";
-#endif
   std::ifstream in(MOX_SOURCE_DIR "/c_api/mox_capture.h");
   ASSERT_TRUE(in) << "c_api/mox_capture.h";
   const std::string header((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -142,3 +142,4 @@ TEST(IdentifierKinds, TheCInterfaceDocumentsEveryKind) {
   }
 }
 }  // namespace
+#endif

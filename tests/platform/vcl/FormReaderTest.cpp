@@ -153,6 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "evento inexistente"},
         MalformedCase{"WrongValueKind", [](auto& t) { Prop(t.children[1], "Width")->value = Ident("clBlack"); },
                       "lblTitulo.Width: esperado um inteiro"},
+        MalformedCase{"ReadOnlyProperty",
+                      [](auto& t) {
+                        t.children[1].properties.push_back({"Font", Ident("x")});
+                      },
+                      "lblTitulo.Font: propriedade somente leitura"},
         MalformedCase{"UnknownEnumValue", [](auto& t) { Prop(t.children[0], "Align")->value = Ident("alNowhere"); },
                       "valor alNowhere desconhecido"},
         MalformedCase{"UnknownSetElement", [](auto& t) { Prop(t.children[1], "Font.Style")->value.set = {"fsWavy"}; },

@@ -37,31 +37,31 @@ QImage Picture(const unsigned char* bytes, unsigned size) {
 
 class Panel : public QWidget {
  public:
-  Panel(const ControlSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec) {}
+  Panel(const ControlGeometry& geometry, QWidget* parent) : QWidget(parent), geometry_(geometry) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.fillRect(rect(), Rgb(spec_.fill));
-    const int w = spec_.penWidth;
+    p.fillRect(rect(), Rgb(geometry_.fill));
+    const int w = geometry_.penWidth;
     if (w <= 0) return;
-    p.setPen(QPen(Rgb(spec_.penColor), w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setPen(QPen(Rgb(geometry_.penColor), w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawRect(QRectF(rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0));
   }
 
  private:
-  const ControlSpec& spec_;
+  const ControlGeometry& geometry_;
 };
 
 class Key : public QAbstractButton {
  public:
-  Key(const ControlSpec& spec, QWidget* parent)
+  Key(const ControlGeometry& geometry, QWidget* parent)
       : QAbstractButton(parent),
-        spec_(spec),
-        picture_(Picture(spec.picture, spec.pictureSize)),
-        offPicture_(Picture(spec.offPicture, spec.offPictureSize)) {
-    setText(QString::fromUtf8(spec.caption));
-    setEnabled(spec.enabled);
+        geometry_(geometry),
+        picture_(Picture(geometry.picture, geometry.pictureSize)),
+        offPicture_(Picture(geometry.offPicture, geometry.offPictureSize)) {
+    setText(QString::fromUtf8(geometry.caption));
+    setEnabled(geometry.enabled);
   }
 
  protected:
@@ -70,7 +70,7 @@ class Key : public QAbstractButton {
     p.setRenderHint(QPainter::Antialiasing);
     const bool down = isDown() || isChecked();
     p.setPen(Qt::NoPen);
-    p.setBrush(Rgb(!isEnabled() ? spec_.offFill : down ? spec_.downFill : spec_.fill));
+    p.setBrush(Rgb(!isEnabled() ? geometry_.offFill : down ? geometry_.downFill : geometry_.fill));
     const qreal radius = std::min(width(), height()) / 8.0;
     p.drawRoundedRect(QRectF(rect()), radius, radius);
 
@@ -78,9 +78,9 @@ class Key : public QAbstractButton {
     const QFontMetricsF metrics(font());
     const QSizeF t = text().isEmpty() ? QSizeF(0, 0) : QSizeF(metrics.horizontalAdvance(text()), metrics.height());
     const QSizeF g = picture.isNull() ? QSizeF(0, 0) : QSizeF(picture.size());
-    const qreal gap = g.isEmpty() || t.isEmpty() ? 0 : spec_.spacing;
+    const qreal gap = g.isEmpty() || t.isEmpty() ? 0 : geometry_.spacing;
     QPointF at, textAt;
-    if (spec_.glyphTop) {
+    if (geometry_.glyphTop) {
       const qreal y = (height() - (g.height() + gap + t.height())) / 2;
       at = {(width() - g.width()) / 2, y};
       textAt = {(width() - t.width()) / 2, y + g.height() + gap};
@@ -91,13 +91,13 @@ class Key : public QAbstractButton {
     }
     if (!picture.isNull()) p.drawImage(QPointF(qRound(at.x()), qRound(at.y())), picture);
     if (!t.isEmpty()) {
-      p.setPen(Rgb(!isEnabled() ? spec_.offInk : down ? spec_.downInk : spec_.ink));
+      p.setPen(Rgb(!isEnabled() ? geometry_.offInk : down ? geometry_.downInk : geometry_.ink));
       p.drawText(QPointF(qRound(textAt.x()), qRound(textAt.y()) + metrics.ascent()), text());
     }
   }
 
  private:
-  const ControlSpec& spec_;
+  const ControlGeometry& geometry_;
   const QImage picture_, offPicture_;
 };
 
@@ -107,7 +107,7 @@ QLabel* AddDrawnQtControls(QDialog& dialog) {
   dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   dialog.setFixedSize(kFormWidth, kFormHeight);
   QLabel* entry = nullptr;
-  for (const ControlSpec& c : kControls) {
+  for (const ControlGeometry& c : kControls) {
     QWidget* w = nullptr;
     switch (c.kind) {
       case Kind::Shape: w = new Panel(c, &dialog); break;
@@ -140,7 +140,7 @@ QLabel* AddDrawnQtControls(QDialog& dialog) {
 }
 
 void WarmImageReader() {
-  for (const ControlSpec& c : kControls)
+  for (const ControlGeometry& c : kControls)
     if (c.picture) {
       QImage image;
       image.loadFromData(c.picture, static_cast<int>(c.pictureSize), "BMP");

@@ -24,7 +24,7 @@ QFont PlainQtFont(const char* name, int pixels, bool bold) {
 void WarmFormFonts(const FontMaker& makeFont) {
   QFontDatabase::families();
   std::set<std::tuple<std::string, int, bool>> fonts;
-  for (const ControlSpec& c : kControls) fonts.emplace(c.fontName, c.fontPixels, c.bold);
+  for (const ControlGeometry& c : kControls) fonts.emplace(c.fontName, c.fontPixels, c.bold);
   // Letters, digits and the accented letters of Portuguese: what any of a
   // till's own screens draws in these fonts.
   const QString sample = QString::fromUtf8("0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz ÁÃÇÉÊÍÓÕÚ áãçéêíóõú");

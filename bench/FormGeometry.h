@@ -7,7 +7,7 @@ namespace bench {
 
 enum class Kind { Shape, Label, Button };
 
-struct ControlSpec {
+struct ControlGeometry {
   Kind kind;
   const char* name;
   int left, top, width, height;

@@ -22,7 +22,7 @@ QLabel* AddPlainQtControls(QDialog& dialog) {
   dialog.setPalette(palette);
   dialog.setAutoFillBackground(true);
   QLabel* entry = nullptr;
-  for (const ControlSpec& c : kControls) {
+  for (const ControlGeometry& c : kControls) {
     QWidget* w = nullptr;
     switch (c.kind) {
       case Kind::Shape: {

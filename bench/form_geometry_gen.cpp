@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
         << bytes(Picture(child, "Glyph.Data")) << ", " << bytes(Picture(child, "GlyphDisabled.Data"));
       look.push_back(l.str());
     }
-    out << "constexpr ControlSpec kControls[] = {\n";
+    out << "constexpr ControlGeometry kControls[] = {\n";
     size_t index = 0;
     for (const auto& child : root.children) {
       const std::string& lookOf = look[index++];

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace X11Input {
 
@@ -23,6 +24,10 @@ xcb_connection_t* Connection() {
 template <typename Reply>
 struct Owned {
   Reply* reply = nullptr;
+  explicit Owned(Reply* r) : reply(r) {}
+  Owned(Owned&& other) noexcept : reply(std::exchange(other.reply, nullptr)) {}
+  Owned(const Owned&) = delete;
+  Owned& operator=(const Owned&) = delete;
   ~Owned() { std::free(reply); }
 };
 }  // namespace
@@ -31,23 +36,25 @@ bool Available() {
   return Connection() != nullptr;
 }
 
-bool WindowExists(WId window) {
+namespace {
+// The window's attributes, or no reply for a window the server does not have.
+Owned<xcb_get_window_attributes_reply_t> Attributes(WId window) {
   xcb_connection_t* c = Connection();
-  if (!c || window == 0 || window > 0xFFFFFFFFu) return false;
+  if (!c || window == 0 || window > 0xFFFFFFFFu) return Owned<xcb_get_window_attributes_reply_t>{nullptr};
   xcb_generic_error_t* error = nullptr;
   Owned<xcb_get_window_attributes_reply_t> a{
       xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(window)), &error)};
   std::free(error);
-  return a.reply != nullptr;
+  return a;
+}
+}  // namespace
+
+bool WindowExists(WId window) {
+  return Attributes(window).reply != nullptr;
 }
 
 bool Viewable(WId window) {
-  xcb_connection_t* c = Connection();
-  if (!c || window == 0 || window > 0xFFFFFFFFu) return false;
-  xcb_generic_error_t* error = nullptr;
-  Owned<xcb_get_window_attributes_reply_t> a{
-      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(window)), &error)};
-  std::free(error);
+  const Owned<xcb_get_window_attributes_reply_t> a = Attributes(window);
   return a.reply && a.reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 

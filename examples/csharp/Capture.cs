@@ -53,6 +53,7 @@ public static class Program {
       }
     };
     MoxCapture.SetHost(host);
+    MoxCapture.Prepare();  // at start-up: the first customer waits no longer than the next
 
     const string title = "Identificação do cliente";
     bool ok = Capture("form", Values(false, title));

@@ -58,6 +58,7 @@ public final class Capture {
       return 0;
     };
     module.setHost(host);
+    module.prepare();  // at start-up: the first customer waits no longer than the next
 
     boolean ok = capture(module, "form", values(false));
     ok &= capture(module, "pinpad", values(true));

@@ -84,6 +84,9 @@ begin
   host.pinpad_read := PinpadRead;
   if mox_set_host(@host, nil) <> MOX_OK then
     Halt(1);
+  { At start-up: the first customer waits no longer than the next. }
+  if mox_prepara_dados_ruvo(nil) <> MOX_OK then
+    Halt(1);
 
   TillValues(values, False, TITLE);
   ok := Capture('form', values);

@@ -207,8 +207,13 @@ double LookDifference(const std::string& baseline, const std::string& formShot, 
   return share;
 }
 
-// The look check: each drawn baseline within 3% of the form's pixels, and a
-// baseline with a planted fault refused. True when all hold.
+// The share of pixels a drawn baseline may differ from the form in. The
+// planted fault (a wrong key fill, about half the pixels) must exceed it,
+// so a bound loosened that far fails the check.
+constexpr double kMostDiffering = 0.03;
+
+// The look check: each drawn baseline within kMostDiffering of the form's
+// pixels, and a baseline with a planted fault refused. True when all hold.
 bool LookCheck(const std::string& baseline, const std::string& module, const std::string& folder, double& plain,
                double& lean) {
   const std::string formShot = folder + "/form.png";
@@ -226,11 +231,11 @@ bool LookCheck(const std::string& baseline, const std::string& module, const std
       "(at most 3%%); with a planted fault %.2f%% (refused)\n\n",
       plain * 100, lean * 100, asPlugin * 100, planted * 100);
   bool ok = true;
-  if (plain >= 0.03 || lean >= 0.03 || asPlugin >= 0.03) {
+  if (plain >= kMostDiffering || lean >= kMostDiffering || asPlugin >= kMostDiffering) {
     std::fprintf(stderr, "bench_first_capture: a drawn baseline no longer looks like the form\n");
     ok = false;
   }
-  if (planted < 0.03) {
+  if (planted < kMostDiffering) {
     std::fprintf(stderr, "bench_first_capture: the look check let a planted fault through\n");
     ok = false;
   }
@@ -238,16 +243,18 @@ bool LookCheck(const std::string& baseline, const std::string& module, const std
 }
 
 // What one round's phases must show whatever the machine: the four phases
-// make up the interval, each takes time, and a probe that loads a library
-// spends some of it in dlopen.
-bool PhasesHold(const char* name, const Probe& p, bool loads) {
+// make up the interval, a probe that loads a library spends some of it in
+// dlopen, and the window is made inside the interval exactly when the form
+// was not prepared (PreparaDadosRuvo makes it at start-up).
+bool PhasesHold(const char* name, const Probe& p, bool loads, bool builds = true) {
   double sum = 0;
   for (double us : p.phaseUs) sum += us;
   bool ok = std::abs(sum / 1000 - p.ms) <= 0.02 * p.ms + 0.01;
-  ok = ok && (!loads || p.phaseUs[0] > 20) && p.phaseUs[1] > 0 && p.phaseUs[2] > 0 && p.phaseUs[3] > 0;
+  ok = ok && (!loads || p.phaseUs[0] > 20) && (p.phaseUs[1] > 0) == builds && p.phaseUs[2] > 0 && p.phaseUs[3] > 0;
   for (double f : p.phaseFaults) ok = ok && f >= 0;
   if (!ok)
-    std::fprintf(stderr, "bench_first_capture: %s: phases %.1f %.1f %.1f %.1f us do not make up %.3f ms\n", name,
+    std::fprintf(stderr,
+                 "bench_first_capture: %s: phases %.1f %.1f %.1f %.1f us do not make up %.3f ms as they should\n", name,
                  p.phaseUs[0], p.phaseUs[1], p.phaseUs[2], p.phaseUs[3], p.ms);
   return ok;
 }
@@ -312,7 +319,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     const bool ok = PhasesHold("package", *m, true) & PhasesHold("drawn form", *b, false) &
-                    PhasesHold("drawn form as a plug-in", *p, true) & PhasesHold("prepared package", *r, true);
+                    PhasesHold("drawn form as a plug-in", *p, true) & PhasesHold("prepared package", *r, false, false);
     std::printf("phases: %s\n", ok ? "each probe's four phases make up its interval" : "FAILED");
     return ok ? 0 : 1;
   }

@@ -70,10 +70,12 @@ void RefuseUnlessCallable() {
     throw ECaptureBusy(AnsiString::FromUtf8("Já existe uma captura de identificação do cliente em andamento"));
 }
 
-// What only a form's first display does: the controls' first paints (a key
-// keeps its face from its second paint on, a label its text's layout) and
-// the glyphs of their fonts. Drawn twice into an image no one sees.
-void DrawOnceUnseen(TfrmDadosRuvo& form) {
+// What only a form's first display does: its native window made (hidden,
+// as every display makes it before the show), the controls' first paints (a
+// key keeps its face from its second paint on, a label its text's layout)
+// and the glyphs of their fonts, drawn twice into an image no one sees.
+void PrepareFirstDisplay(TfrmDadosRuvo& form) {
+  form.winId();
   QImage unseen(form.size(), QImage::Format_ARGB32_Premultiplied);
   for (int pass = 0; pass < 2; ++pass) form.render(&unseen);
 }
@@ -83,7 +85,7 @@ void PreparaDadosRuvo() {
   RefuseUnlessCallable();
   if (frmDadosRuvo) return;
   frmDadosRuvo = CreateForm();
-  DrawOnceUnseen(*frmDadosRuvo);
+  PrepareFirstDisplay(*frmDadosRuvo);
 }
 
 void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno) {

@@ -7,11 +7,13 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <optional>
 
 #include "EventBinding_p.h"
+#include "vcl/AccessibleName.h"
 #include "vcl/EventGuard.h"
 #include "FormReader_p.h"
 #include "ModalInputHold_p.h"
@@ -224,6 +226,14 @@ bool TForm::eventFilter(QObject* watched, QEvent* e) {
   // asks every window to close and is dropped if one stays visible. A form
   // that refused would keep the till running after it was told to stop.
   if (e->type() == QEvent::Quit && watched == QCoreApplication::instance() && modalLoop_) EndModalForQuit();
+  // A dialog over the form closed. Where no window manager activates the
+  // form again, a screen reader would not know it is back: tell it as an
+  // activation would, once the dialog is gone.
+  if (e->type() == QEvent::Hide && modalLoop_ && watched != this && watched->isWidgetType()) {
+    const auto* w = static_cast<QWidget*>(watched);
+    if (w->isWindow() && w->windowType() == Qt::Dialog && QAccessible::isActive())
+      QTimer::singleShot(0, this, [this] { GuardedCall([this] { AnnounceActivation(); }); });
+  }
   return TControl::eventFilter(watched, e);
 }
 
@@ -237,6 +247,15 @@ void TForm::Paint(QPainter& painter) {
 }
 
 void TForm::Activated() {
+  AnnounceAccessibleFocus();
+}
+
+void TForm::AnnounceActivation() {
+  if (!QAccessible::isActive() || QApplication::activeModalWidget() != this || !ActsAsActiveWindow(*this)) return;
+  QAccessible::State active;
+  active.active = true;
+  QAccessibleStateChangeEvent activated(this, active);
+  QAccessible::updateAccessibility(&activated);
   AnnounceAccessibleFocus();
 }
 

@@ -3,20 +3,15 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QStatusBar>
 
 #include "vcl/AccessibleName.h"
 
 namespace {
-// The notification inside the announcer, known by this object name.
-constexpr const char* kMessageName = "moxAnnouncement";
-
 QAccessibleInterface* AnnouncerInterface(const QString& className, QObject* object) {
   if (className == QLatin1String("TAnnouncer"))
     if (auto* announcer = qobject_cast<TAnnouncer*>(object))
-      return new QAccessibleWidget(announcer, QAccessible::StatusBar);
-  if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String(kMessageName))
-    if (qobject_cast<TAnnouncer*>(object->parent()))
-      return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+      return new QAccessibleWidget(announcer, QAccessible::Notification);
   return nullptr;
 }
 
@@ -31,27 +26,35 @@ void MakeSilent(QWidget& w) {
   w.setFocusPolicy(Qt::NoFocus);
   w.setGeometry(0, 0, 1, 1);
 }
+
+// The status bar the notification sits in: Qt's own, which assistive
+// technology already knows as one; it never paints.
+QWidget* StatusBarOf(QWidget* window) {
+  auto* bar = new QStatusBar(window);
+  bar->setSizeGripEnabled(false);
+  MakeSilent(*bar);
+  bar->setUpdatesEnabled(false);
+  bar->show();
+  return bar;
+}
 }  // namespace
 
-TAnnouncer::TAnnouncer(QWidget* window) : QWidget(window), message_(new QWidget(this)) {
+TAnnouncer::TAnnouncer(QWidget* window) : QWidget(StatusBarOf(window)) {
   MakeSilent(*this);
-  message_->setObjectName(QLatin1String(kMessageName));
-  MakeSilent(*message_);
-  message_->hide();
-  show();
+  hide();
 }
 
 void TAnnouncer::Announce(const QString& message) {
-  message_->hide();
-  message_->setAccessibleName(message);
-  message_->show();
+  hide();
+  setAccessibleName(message);
+  show();
 }
 
 void AnnounceToAssistiveTechnology(QWidget& window, const QString& message) {
   if (!window.isVisible()) return;
   window.setProperty(kLastAnnouncementProperty, message);
   if (!QAccessible::isActive()) return;
-  auto* announcer = window.findChild<TAnnouncer*>(QString(), Qt::FindDirectChildrenOnly);
+  auto* announcer = window.findChild<TAnnouncer*>();
   if (!announcer) announcer = new TAnnouncer(&window);
   announcer->Announce(message);
 }

@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-// What a window says through assistive technology: a status bar of its own
-// (1 x 1 pixel, painting nothing, taking no input) holding a notification
-// that is hidden but for the moment it speaks. A screen reader reads a
+// What a window says through assistive technology: a notification, hidden
+// but for the moment it speaks, inside a status bar of its own (1 x 1
+// pixel, painting nothing, taking no input). A screen reader reads a
 // notification when it appears, whichever control holds the focus, so it
 // carries what no control's own events can: a toggle's new state, an emptied
 // entry, a refused key, an accepted capture. Inside a status bar it is read
@@ -21,7 +21,4 @@ class TAnnouncer : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {}
-
- private:
-  QWidget* message_;
 };

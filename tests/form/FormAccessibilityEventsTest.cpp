@@ -109,6 +109,17 @@ TEST_F(FormEvents, EachKeyChangesOnlyWhatDiffers) {
     }
     EXPECT_EQ(TextChanges(), step.changes) << step.keys;
   }
+  // What was said last comes from a notification inside a status bar, which
+  // a screen reader reads with no role word before it.
+  QWidget* said = nullptr;
+  for (QWidget* w : form->findChildren<QWidget*>())
+    if (w->inherits("TAnnouncer")) said = w;
+  ASSERT_NE(said, nullptr);
+  QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(said);
+  EXPECT_EQ(notification->role(), QAccessible::Notification);
+  EXPECT_EQ(notification->text(QAccessible::Name), "5 2, 9 9 8, 2 2 4, 7 2 5 1");
+  ASSERT_NE(notification->parent(), nullptr);
+  EXPECT_EQ(notification->parent()->role(), QAccessible::StatusBar);
 }
 
 TEST_F(FormEvents, TheFormIsActiveAndItsEntryFocusedAgainOnceADialogOverItCloses) {

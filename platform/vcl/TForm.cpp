@@ -221,6 +221,20 @@ void TForm::CloseRequest(QCloseEvent* e) {
   if (key == VK_F4) Close();
 }
 
+namespace {
+// Tells assistive technology that `form` is the active window again, as a
+// window manager's activation would; false when it is not the window that
+// should be (another modal window is above it, or another is active).
+bool AnnounceActivation(TForm& form) {
+  if (!QAccessible::isActive() || QApplication::activeModalWidget() != &form || !ActsAsActiveWindow(form)) return false;
+  QAccessible::State active;
+  active.active = true;
+  QAccessibleStateChangeEvent activated(&form, active);
+  QAccessible::updateAccessibility(&activated);
+  return true;
+}
+}  // namespace
+
 bool TForm::eventFilter(QObject* watched, QEvent* e) {
   // quit() and the last window's closing send the application a Quit, which
   // asks every window to close and is dropped if one stays visible. A form
@@ -232,7 +246,12 @@ bool TForm::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::Hide && modalLoop_ && watched != this && watched->isWidgetType()) {
     const auto* w = static_cast<QWidget*>(watched);
     if (w->isWindow() && w->windowType() == Qt::Dialog && QAccessible::isActive())
-      QTimer::singleShot(0, this, [this] { GuardedCall([this] { AnnounceActivation(); }); });
+      QTimer::singleShot(0, this, [this] {
+        GuardedCall([this] {
+          if (!AnnounceActivation(*this)) return;
+          AnnounceAccessibleFocus();
+        });
+      });
   }
   return TControl::eventFilter(watched, e);
 }
@@ -247,15 +266,6 @@ void TForm::Paint(QPainter& painter) {
 }
 
 void TForm::Activated() {
-  AnnounceAccessibleFocus();
-}
-
-void TForm::AnnounceActivation() {
-  if (!QAccessible::isActive() || QApplication::activeModalWidget() != this || !ActsAsActiveWindow(*this)) return;
-  QAccessible::State active;
-  active.active = true;
-  QAccessibleStateChangeEvent activated(this, active);
-  QAccessible::updateAccessibility(&activated);
   AnnounceAccessibleFocus();
 }
 

@@ -94,9 +94,6 @@ class VCL_API TForm : public TControl {
  private:
   void PlaceOnScreen();
   void AnnounceAccessibleFocus();
-  // Tells assistive technology the form is the active window again, and
-  // which control is focused, as a window manager's activation would.
-  void AnnounceActivation();
   void EndModalForQuit();
 
   Vcl::TFormBorderStyle borderStyle_ = Vcl::bsSizeable;

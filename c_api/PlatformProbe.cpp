@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "CallError.h"
 
@@ -78,12 +80,33 @@ bool AnswersInTime(int fd) {
   return poll(&p, 1, kAnswerMilliseconds) > 0 && (p.revents & POLLIN);
 }
 
+}  // namespace
+
+// The connections a probe made to a display that answered, held until Qt's
+// own connection is made: an X server whose last client leaves resets, and
+// hangs up on a client that connects meanwhile (Qt, which then ends the
+// process). While a probe's connection is open the server has a client.
+struct TPlatformChoice::Held {
+  std::vector<int> sockets;
+  void* xcb = nullptr;         // libxcb, loaded for the probe
+  void* connection = nullptr;  // its connection, to be ended with disconnect
+  void (*disconnect)(void*) = nullptr;
+
+  ~Held() {
+    if (connection && disconnect) disconnect(connection);
+    if (xcb) dlclose(xcb);
+    for (const int fd : sockets) close(fd);
+  }
+};
+
+namespace {
 // Whether the local X server of DISPLAY (":N" or ":N.S") answers the start
 // of a connection within the time allowed, on the sockets libxcb tries (the
 // abstract one, then the file): an X server that accepts and never answers
 // would hold libxcb, and Qt, for ever. Any reply counts, a refusal too: the
-// connection proper says the rest. Other displays are left to libxcb.
-bool LocalX11ServerAnswers(const std::string& display) {
+// connection proper says the rest. Other displays are left to libxcb. The
+// socket that answered is kept in `held`.
+bool LocalX11ServerAnswers(const std::string& display, TPlatformChoice::Held& held, std::string& why) {
   if (display.size() < 2 || display[0] != ':') return true;
   const std::string number = display.substr(1, display.find('.') - 1);
   if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return true;
@@ -96,41 +119,55 @@ bool LocalX11ServerAnswers(const std::string& display) {
     const auto length =
         static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
+    if (fd < 0) {
+      why = "sem soquete para o servidor X";
+      return false;
+    }
     if (::connect(fd, reinterpret_cast<sockaddr*>(&address), length) != 0) {
       close(fd);
       continue;
     }
+    held.sockets.push_back(fd);
     // The connection setup: byte order, protocol 11.0, no authorisation.
     const unsigned char setup[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     const bool answers =
         send(fd, setup, sizeof setup, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof setup) && AnswersInTime(fd);
-    close(fd);
+    if (!answers) why = "o servidor X não respondeu em " + std::to_string(kAnswerMilliseconds / 1000) + " s";
     return answers;
   }
+  why = "nenhum servidor X escuta em " + path;
   return false;
 }
 
 // Whether the X server DISPLAY names accepts a connection: asked through
-// libxcb, which Qt's own X11 platform uses, so its answer is Qt's.
-bool X11DisplayAnswers() {
-  if (Env("DISPLAY").empty() || !LocalX11ServerAnswers(Env("DISPLAY"))) return false;
-  void* xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
-  if (!xcb) return false;
+// libxcb, which Qt's own X11 platform uses, so its answer is Qt's. The
+// connection is kept in `held`.
+bool X11DisplayAnswers(TPlatformChoice::Held& held, std::string& why) {
+  const std::string display = Env("DISPLAY");
+  if (display.empty()) {
+    why = "DISPLAY não está definido";
+    return false;
+  }
+  if (!LocalX11ServerAnswers(display, held, why)) return false;
+  held.xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+  if (!held.xcb) {
+    why = "libxcb.so.1 não pôde ser carregada";
+    return false;
+  }
   using Connect = void* (*)(const char*, int*);
   using HasError = int (*)(void*);
-  using Disconnect = void (*)(void*);
-  auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
-  auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
-  auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
-  bool answers = false;
-  if (connect && hasError && disconnect) {
-    void* c = connect(nullptr, nullptr);
-    answers = c && hasError(c) == 0;
-    if (c) disconnect(c);
+  auto connect = reinterpret_cast<Connect>(dlsym(held.xcb, "xcb_connect"));
+  auto hasError = reinterpret_cast<HasError>(dlsym(held.xcb, "xcb_connection_has_error"));
+  held.disconnect = reinterpret_cast<void (*)(void*)>(dlsym(held.xcb, "xcb_disconnect"));
+  if (!connect || !hasError || !held.disconnect) {
+    why = "libxcb.so.1 sem xcb_connect";
+    return false;
   }
-  dlclose(xcb);
-  return answers;
+  // xcb_connect returns an object in an error state rather than null; it is disconnected all the same.
+  held.connection = connect(nullptr, nullptr);
+  const int error = held.connection ? hasError(held.connection) : -1;
+  if (error != 0) why = "o servidor X recusou a conexão (erro " + std::to_string(error) + " do libxcb)";
+  return error == 0;
 }
 
 // One round trip of the Wayland protocol on its own connection: the
@@ -165,43 +202,105 @@ bool WaylandRoundTrip(int fd) {
   }
 }
 
-// Whether the Wayland compositor WAYLAND_DISPLAY names answers.
-bool WaylandDisplayAnswers() {
+// Whether the Wayland compositor WAYLAND_DISPLAY names answers; its socket is kept in `held`.
+bool WaylandDisplayAnswers(TPlatformChoice::Held& held, std::string& why) {
   // A socket handed down is Qt's to take; reading it here would take it away.
   if (!Env("WAYLAND_SOCKET").empty()) return true;
   std::string name = Env("WAYLAND_DISPLAY");
   if (name.empty()) name = "wayland-0";
   if (name[0] != '/') {
     const std::string runtime = Env("XDG_RUNTIME_DIR");
-    if (runtime.empty()) return false;
+    if (runtime.empty()) {
+      why = "XDG_RUNTIME_DIR não está definido";
+      return false;
+    }
     name = runtime + "/" + name;
   }
   sockaddr_un address{};
-  if (name.size() >= sizeof address.sun_path) return false;
+  if (name.size() >= sizeof address.sun_path) {
+    why = "caminho longo demais";
+    return false;
+  }
   address.sun_family = AF_UNIX;
   std::memcpy(address.sun_path, name.c_str(), name.size());
   const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
-  const bool answers =
-      ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && WaylandRoundTrip(fd);
-  close(fd);
-  return answers;
+  if (fd < 0) {
+    why = "sem soquete";
+    return false;
+  }
+  held.sockets.push_back(fd);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    why = "nenhum compositor escuta em " + name;
+    return false;
+  }
+  if (!WaylandRoundTrip(fd)) {
+    why = "o compositor em " + name + " não respondeu em " + std::to_string(kAnswerMilliseconds / 1000) + " s";
+    return false;
+  }
+  return true;
 }
 
-bool CanStart(const std::string& key) {
-  if (key == "offscreen" || key == "minimal") return QtHasPlatform(key);
-  if (key == "xcb") return QtHasPlatform(key) && X11DisplayAnswers();
-  if (key == "wayland" || key == "wayland-egl") return QtHasPlatform(key) && WaylandDisplayAnswers();
-  return false;
-}
+// Asks each display once, however many names lead to it (wayland and
+// wayland-egl are one compositor), and keeps the connection of the one
+// chosen.
+class TDisplays {
+ public:
+  bool CanStart(const std::string& key, std::string& why) {
+    if (!QtHasPlatform(key)) {
+      why = "o Qt não tem esta plataforma";
+      return false;
+    }
+    if (key == "offscreen" || key == "minimal") return true;
+    if (key == "xcb") return Ask(x11_, X11DisplayAnswers, why);
+    if (key == "wayland" || key == "wayland-egl") return Ask(wayland_, WaylandDisplayAnswers, why);
+    why = "a interface C não abre esta plataforma";
+    return false;
+  }
+
+  // The connections to the display of `key`, now the choice.
+  std::unique_ptr<TPlatformChoice::Held> Take(const std::string& key) {
+    if (key == "xcb") return std::move(x11_.held);
+    if (key == "wayland" || key == "wayland-egl") return std::move(wayland_.held);
+    return nullptr;
+  }
+
+ private:
+  struct TAnswer {
+    bool asked = false;
+    bool answers = false;
+    std::string why;
+    std::unique_ptr<TPlatformChoice::Held> held;
+  };
+
+  static bool Ask(TAnswer& a, bool (*probe)(TPlatformChoice::Held&, std::string&), std::string& why) {
+    if (!a.asked) {
+      a.asked = true;
+      a.held = std::make_unique<TPlatformChoice::Held>();
+      a.answers = probe(*a.held, a.why);
+      if (!a.answers) a.held.reset();
+    }
+    why = a.why;
+    return a.answers;
+  }
+
+  TAnswer x11_;
+  TAnswer wayland_;
+};
 }  // namespace
 
-std::string ChoosePlatform() {
+TPlatformChoice::TPlatformChoice(std::string platform, std::unique_ptr<Held> held)
+    : platform_(std::move(platform)), held_(std::move(held)) {}
+TPlatformChoice::TPlatformChoice(TPlatformChoice&&) noexcept = default;
+TPlatformChoice::~TPlatformChoice() = default;
+
+TPlatformChoice ChoosePlatform() {
   std::string named = Env("QT_QPA_PLATFORM");
   if (named.empty()) {
     if (!Env("WAYLAND_DISPLAY").empty()) named += "wayland;wayland-egl;";
     if (!Env("DISPLAY").empty()) named += "xcb";
   }
+  TDisplays displays;
+  std::string reasons;
   std::size_t start = 0;
   while (start <= named.size()) {
     std::size_t end = named.find(';', start);
@@ -210,12 +309,16 @@ std::string ChoosePlatform() {
     start = end + 1;
     std::string key = platform.substr(0, platform.find(':'));  // "offscreen:size=..." takes options
     for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (!key.empty() && CanStart(key)) return platform;
+    if (key.empty()) continue;
+    std::string why;
+    if (displays.CanStart(key, why)) return TPlatformChoice(platform, displays.Take(key));
+    reasons += (reasons.empty() ? "" : "; ") + key + ": " + why;
   }
   Refuse(MOX_E_NO_APPLICATION,
          "Não há tela para exibir o formulário de captura: nenhuma plataforma de QT_QPA_PLATFORM, "
          "WAYLAND_DISPLAY ou DISPLAY pôde ser aberta (a interface C abre wayland, wayland-egl, xcb, offscreen "
-         "e minimal quando a tela responde)");
+         "e minimal quando a tela responde)" +
+             (reasons.empty() ? std::string() : " [" + reasons + "]"));
 }
 
 }  // namespace MoxC

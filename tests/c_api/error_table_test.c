@@ -261,6 +261,37 @@ static int silent_x11_server(int number) {
   return fd;
 }
 
+/* --- the shapes a host's value at the optional flag may take: the first six
+ * turn it on, the rest leave it off ---------------------------------------- */
+static const char* const flag_shape_names[] = {
+    "\"S\"",  "\"s\"",          "\"1\"",          "true",         "the integer 7",    "the integer 2^40",
+    "\"N\"",  "\"\" (empty text)", "\"sim\"",        "null",         "empty",            "false",
+    "0",      "the real 1.0",     "a null text",    "text not UTF-8", "a kind out of range"};
+#define FLAG_SHAPES (sizeof flag_shape_names / sizeof flag_shape_names[0])
+
+static MoxValue flag_shape(size_t shape) {
+  MoxValue v = {MOX_EMPTY, 0, 0, 0.0, NULL};
+  switch (shape) {
+    case 0: return text("S");
+    case 1: return text("s");
+    case 2: return text("1");
+    case 3: v.kind = MOX_BOOLEAN, v.boolean = 1; return v;
+    case 4: return integer(7);
+    case 5: return integer((int64_t)1 << 40);
+    case 6: return text("N");
+    case 7: return text("");
+    case 8: return text("sim");
+    case 9: v.kind = MOX_NULL; return v;
+    case 10: return v;
+    case 11: v.kind = MOX_BOOLEAN; return v;
+    case 12: return integer(0);
+    case 13: v.kind = MOX_REAL, v.real = 1.0; return v;
+    case 14: return text(NULL);
+    case 15: return text("\xFF");
+    default: v.kind = 99; return v;
+  }
+}
+
 /* --- stopping a capture from another thread -------------------------------- */
 static void* stop_soon(void* unused) {
   struct timespec pause = {0, 300 * 1000 * 1000};
@@ -270,10 +301,10 @@ static void* stop_soon(void* unused) {
   return NULL;
 }
 
-static void stopped_row(const char* name, const MoxValue* values) {
+static void stopped_row(const char* name, const MoxValue* values, size_t count) {
   pthread_t stopper;
   pthread_create(&stopper, NULL, stop_soon, NULL);
-  row(name, values, COUNT, 64, MOX_E_STOPPED, "Exception", "encerrada");
+  row(name, values, count, 64, MOX_E_STOPPED, "Exception", "encerrada");
   pthread_join(stopper, NULL);
 }
 
@@ -291,6 +322,15 @@ int main(int argc, char** argv) {
     ++failures;
   }
   check("mox_version_number() is the header's", mox_version_number() == MOX_VERSION_NUMBER);
+  {
+    /* Each part in its own byte, major first, as the text spells them. */
+    unsigned major = 0, minor = 0, patch = 0, tweak = 0;
+    const uint32_t n = mox_version_number();
+    check("mox_version_number() holds mox_version()'s parts in order",
+          sscanf(mox_version(), "%u.%u.%u.%u", &major, &minor, &patch, &tweak) == 4 && (n >> 24) == major &&
+              ((n >> 16) & 0xFF) == minor && ((n >> 8) & 0xFF) == patch && (n & 0xFF) == tweak &&
+              MOX_VERSION_NUMBER == MOX_MAKE_VERSION(major, minor, patch, tweak));
+  }
   {
     static const struct {
       int32_t code;
@@ -437,18 +477,55 @@ int main(int argc, char** argv) {
   for (i = COUNT + 1; i < COUNT + 4; ++i) values[i] = text("\xFF");
   row("unread values (1 to 6, beyond 17) are never looked at", values, COUNT + 4, 64, MOX_E_CONVERSION,
       "EVariantTypeCastError", "");
-  valid_list(values, COUNT + 1);
-  values[MOX_VALUE_GROUPED_ENTRY] = text("sim");
-  row("the optional value 17 converts as an integer", values, COUNT + 1, 64, MOX_E_CONVERSION,
-      "EVariantTypeCastError", "");
+  {
+    /* The optional flag at 17 never refuses: the error of a value before
+     * it still comes first, whatever 17 holds. (That each goes on to the
+     * form: below, once stopped.) */
+    size_t shape;
+    for (shape = 0; shape < FLAG_SHAPES; ++shape) {
+      char name[96];
+      valid_list(values, COUNT + 1);
+      values[MOX_VALUE_BUSY_VALUE1] = text("oito");
+      values[MOX_VALUE_GROUPED_ENTRY] = flag_shape(shape);
+      snprintf(name, sizeof name, "index 8's error, not 17's, with 17 %s", flag_shape_names[shape]);
+      row(name, values, COUNT + 1, 64, MOX_E_CONVERSION, "EVariantTypeCastError", "");
+    }
+  }
 
-  /* The till's services: MoxHost's size says which fields it has. */
-  host = pinpad_host();
-  host.size = 0;
-  check("a MoxHost of size 0 is refused",
-        mox_set_host(&host, &error) == MOX_E_ARGUMENT && strstr(error.message, "sizeof(MoxHost)") != NULL);
-  host.size = sizeof host + 8;
-  check("a MoxHost larger than this library's is refused", mox_set_host(&host, &error) == MOX_E_ARGUMENT);
+  /* The till's services: MoxHost's size must be one a released header
+   * declared; any other would end inside a field. Each refusal names the
+   * sizes accepted and leaves what was registered as it was. */
+  {
+    static const size_t released[] = {sizeof(MoxHost)};
+    union {
+      MoxHost host;
+      unsigned char bytes[sizeof(MoxHost) + 8];
+    } sized;
+    size_t size, r;
+    char accepted[32];
+    snprintf(accepted, sizeof accepted, ": %u nesta", (unsigned)sizeof(MoxHost));
+    for (size = 0; size <= sizeof(MoxHost) + 8; ++size) {
+      char name[96];
+      int is_released = 0;
+      int32_t code;
+      for (r = 0; r < sizeof released / sizeof released[0]; ++r) is_released |= size == released[r];
+      memset(&sized, 0, sizeof sized);
+      sized.host = pinpad_host();
+      sized.host.size = (uint32_t)size;
+      memset(&error, 0x55, sizeof error);
+      code = mox_set_host(&sized.host, &error);
+      snprintf(name, sizeof name, "a MoxHost of size %u is %s", (unsigned)size, is_released ? "taken" : "refused");
+      check(name, is_released ? code == MOX_OK
+                              : code == MOX_E_ARGUMENT && strstr(error.message, "sizeof(MoxHost)") != NULL &&
+                                    strstr(error.message, accepted) != NULL);
+      mox_set_host(NULL, NULL);
+    }
+    host = pinpad_host();
+    host.size = (uint32_t)offsetof(MoxHost, fiscal_reports) - 4; /* ends inside pinpad_read */
+    check("a size inside a field is refused", mox_set_host(&host, &error) == MOX_E_ARGUMENT);
+    pinpad_list(values);
+    row("a refused MoxHost registers nothing", values, COUNT, 64, MOX_E_HOST, "Exception", "busy_on");
+  }
 
   /* The PIN-pad path needs the till's PIN pad: refused before the question. */
   mox_set_host(NULL, NULL);
@@ -462,10 +539,6 @@ int main(int argc, char** argv) {
   host.pinpad_read = NULL;
   if (mox_set_host(&host, NULL) != MOX_OK) ++failures;
   row("the PIN pad with no read callback", values, COUNT, 64, MOX_E_HOST, "Exception", "DigitaCpfPinpad");
-  host = pinpad_host();
-  host.size = (uint32_t)offsetof(MoxHost, pinpad_read); /* an older till's: what lies beyond is not its */
-  check("an older, shorter MoxHost is taken", mox_set_host(&host, &error) == MOX_OK);
-  row("an older MoxHost's missing fields count as null", values, COUNT, 64, MOX_E_HOST, "Exception", "pinpad_read");
   mox_set_host(NULL, NULL);
 
   /* A stop when none runs does nothing, and never reaches the next capture. */
@@ -477,11 +550,21 @@ int main(int argc, char** argv) {
       "");
   /* From another thread it ends what shows: the form, the PIN-pad question. */
   valid_list(values, COUNT);
-  stopped_row("mox_stop from another thread ends the form", values);
+  stopped_row("mox_stop from another thread ends the form", values, COUNT);
+  {
+    size_t shape;
+    for (shape = 0; shape < FLAG_SHAPES; ++shape) {
+      char name[96];
+      valid_list(values, COUNT + 1);
+      values[MOX_VALUE_GROUPED_ENTRY] = flag_shape(shape);
+      snprintf(name, sizeof name, "the form shows with 17 %s (stopped there)", flag_shape_names[shape]);
+      stopped_row(name, values, COUNT + 1);
+    }
+  }
   host = pinpad_host();
   mox_set_host(&host, NULL);
   pinpad_list(values);
-  stopped_row("mox_stop ends the PIN-pad question", values);
+  stopped_row("mox_stop ends the PIN-pad question", values, COUNT);
   mox_set_host(NULL, NULL);
 
   /* The till's window: offscreen there is no window system to name one to;

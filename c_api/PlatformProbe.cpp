@@ -1,6 +1,7 @@
 #include "PlatformProbe.h"
 
 #include <dlfcn.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -74,10 +75,31 @@ int64_t NowMilliseconds() {
   return int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
 }
 
-// Waits up to the time allowed for the socket to have something to read.
-bool AnswersInTime(int fd) {
-  pollfd p{fd, POLLIN, 0};
-  return poll(&p, 1, kAnswerMilliseconds) > 0 && (p.revents & POLLIN);
+// How long to wait before asking again a server that hung up: it was
+// resetting, as an X server does when its last client leaves.
+constexpr int kAgainMilliseconds = 20;
+
+void Pause(int milliseconds) {
+  const timespec pause{0, long{milliseconds} * 1000000L};
+  nanosleep(&pause, nullptr);
+}
+
+// What a socket said before the deadline: some bytes, a hang-up, or nothing.
+enum class TReply { Bytes, HungUp, Nothing };
+
+TReply ReplyBy(int fd, int64_t deadline) {
+  for (;;) {
+    const int64_t left = deadline - NowMilliseconds();
+    if (left <= 0) return TReply::Nothing;
+    pollfd p{fd, POLLIN, 0};
+    const int ready = poll(&p, 1, static_cast<int>(left));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return TReply::Nothing;
+    unsigned char first;
+    const ssize_t n = recv(fd, &first, 1, MSG_PEEK);
+    if (n < 0 && errno == EINTR) continue;
+    return n > 0 ? TReply::Bytes : TReply::HungUp;
+  }
 }
 
 }  // namespace
@@ -101,46 +123,64 @@ struct TPlatformChoice::Held {
 
 namespace {
 // Whether the local X server of DISPLAY (":N" or ":N.S") answers the start
-// of a connection within the time allowed, on the sockets libxcb tries (the
+// of a connection before `deadline`, on the sockets libxcb tries (the
 // abstract one, then the file): an X server that accepts and never answers
 // would hold libxcb, and Qt, for ever. Any reply counts, a refusal too: the
-// connection proper says the rest. Other displays are left to libxcb. The
-// socket that answered is kept in `held`.
-bool LocalX11ServerAnswers(const std::string& display, TPlatformChoice::Held& held, std::string& why) {
+// connection proper says the rest. A hang-up is asked again: a resetting
+// server hangs up on what connected meanwhile. Other displays are left to
+// libxcb. The socket that answered stays open in `held`: a client of the
+// server until Qt's connection is made.
+bool LocalX11ServerAnswers(const std::string& display, int64_t deadline, TPlatformChoice::Held& held,
+                           std::string& why) {
   if (display.size() < 2 || display[0] != ':') return true;
   const std::string number = display.substr(1, display.find('.') - 1);
   if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return true;
   const std::string path = "/tmp/.X11-unix/X" + number;
-  for (const bool abstract : {true, false}) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::size_t offset = abstract ? 1 : 0;  // an abstract name starts with a NUL
-    std::memcpy(address.sun_path + offset, path.c_str(), path.size());
-    const auto length =
-        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-      why = "sem soquete para o servidor X";
-      return false;
-    }
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), length) != 0) {
-      close(fd);
-      continue;
-    }
-    held.sockets.push_back(fd);
-    // The connection setup: byte order, protocol 11.0, no authorisation.
-    const unsigned char setup[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    const bool answers =
-        send(fd, setup, sizeof setup, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof setup) && AnswersInTime(fd);
-    if (!answers) why = "o servidor X não respondeu em " + std::to_string(kAnswerMilliseconds / 1000) + " s";
-    return answers;
-  }
   why = "nenhum servidor X escuta em " + path;
-  return false;
+  for (;;) {
+    bool hungUp = false;
+    for (const bool abstract : {true, false}) {
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      const std::size_t offset = abstract ? 1 : 0;  // an abstract name starts with a NUL
+      std::memcpy(address.sun_path + offset, path.c_str(), path.size());
+      const auto length =
+          static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
+      const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      if (fd < 0) {
+        why = "sem soquete para o servidor X";
+        return false;
+      }
+      if (::connect(fd, reinterpret_cast<sockaddr*>(&address), length) != 0) {
+        close(fd);
+        continue;
+      }
+      // The connection setup: byte order, protocol 11.0, no authorisation.
+      const unsigned char setup[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+      const TReply reply = send(fd, setup, sizeof setup, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof setup)
+                               ? ReplyBy(fd, deadline)
+                               : TReply::HungUp;
+      if (reply == TReply::Bytes) {
+        held.sockets.push_back(fd);
+        return true;
+      }
+      close(fd);
+      if (reply == TReply::Nothing) {
+        why = "o servidor X não respondeu em " + std::to_string(kAnswerMilliseconds / 1000) + " s";
+        return false;
+      }
+      hungUp = true;
+      why = "o servidor X desligou a conexão";
+      break;
+    }
+    if (!hungUp || NowMilliseconds() + kAgainMilliseconds >= deadline) return false;
+    Pause(kAgainMilliseconds);
+  }
 }
 
 // Whether the X server DISPLAY names accepts a connection: asked through
-// libxcb, which Qt's own X11 platform uses, so its answer is Qt's. The
+// libxcb, which Qt's own X11 platform uses, so its answer is Qt's; asked
+// again until the deadline where it fails (a server resetting). The
 // connection is kept in `held`.
 bool X11DisplayAnswers(TPlatformChoice::Held& held, std::string& why) {
   const std::string display = Env("DISPLAY");
@@ -148,7 +188,8 @@ bool X11DisplayAnswers(TPlatformChoice::Held& held, std::string& why) {
     why = "DISPLAY não está definido";
     return false;
   }
-  if (!LocalX11ServerAnswers(display, held, why)) return false;
+  const int64_t deadline = NowMilliseconds() + kAnswerMilliseconds;
+  if (!LocalX11ServerAnswers(display, deadline, held, why)) return false;
   held.xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
   if (!held.xcb) {
     why = "libxcb.so.1 não pôde ser carregada";
@@ -163,11 +204,17 @@ bool X11DisplayAnswers(TPlatformChoice::Held& held, std::string& why) {
     why = "libxcb.so.1 sem xcb_connect";
     return false;
   }
-  // xcb_connect returns an object in an error state rather than null; it is disconnected all the same.
-  held.connection = connect(nullptr, nullptr);
-  const int error = held.connection ? hasError(held.connection) : -1;
-  if (error != 0) why = "o servidor X recusou a conexão (erro " + std::to_string(error) + " do libxcb)";
-  return error == 0;
+  for (;;) {
+    // xcb_connect returns an object in an error state rather than null; it is disconnected all the same.
+    held.connection = connect(nullptr, nullptr);
+    const int error = held.connection ? hasError(held.connection) : -1;
+    if (error == 0) return true;
+    why = "o servidor X recusou a conexão (erro " + std::to_string(error) + " do libxcb)";
+    if (held.connection) held.disconnect(held.connection);
+    held.connection = nullptr;
+    if (NowMilliseconds() + kAgainMilliseconds >= deadline) return false;
+    Pause(kAgainMilliseconds);
+  }
 }
 
 // One round trip of the Wayland protocol on its own connection: the

@@ -10,6 +10,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/select.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -245,6 +246,33 @@ static int silent_wayland_socket(const char* path) {
   return fd;
 }
 
+/* How many connections wait on a listening socket; takes them. */
+static int connections_waiting(int fd) {
+  int n = 0, c;
+  struct timeval none = {0, 0};
+  fd_set ready;
+  for (;;) {
+    FD_ZERO(&ready);
+    FD_SET(fd, &ready);
+    if (select(fd + 1, &ready, NULL, NULL, &none) <= 0 || (c = accept(fd, NULL, NULL)) < 0) return n;
+    close(c);
+    ++n;
+  }
+}
+
+/* A Wayland socket whose peer talks and never finishes: every 50 ms an
+ * event that is not the callback the round trip waits for. */
+static volatile int chatter_ends = 0;
+static void* chatter(void* listening) {
+  const uint32_t event[2] = {3, (8u << 16) | 0u};
+  struct timespec pause = {0, 50 * 1000 * 1000};
+  int c = accept(*(int*)listening, NULL, NULL);
+  while (c >= 0 && !chatter_ends && send(c, event, sizeof event, MSG_NOSIGNAL) == (ssize_t)sizeof event)
+    nanosleep(&pause, NULL);
+  if (c >= 0) close(c);
+  return NULL;
+}
+
 /* An X server of display NUMBER (its abstract socket: nothing is left on
  * disk) that accepts and never answers. */
 static int silent_x11_server(int number) {
@@ -414,8 +442,35 @@ int main(int argc, char** argv) {
     row("wayland-egl on a socket that never answers", values, COUNT, 64, MOX_E_NO_APPLICATION, "Exception",
         "WAYLAND_DISPLAY");
     unsetenv("QT_QPA_PLATFORM");
+    connections_waiting(silent);
     row("QT_QPA_PLATFORM unset, WAYLAND_DISPLAY a silent socket", values, COUNT, 64, MOX_E_NO_APPLICATION, "Exception",
         "WAYLAND_DISPLAY");
+    check("wayland and wayland-egl ask the one compositor once", connections_waiting(silent) == 1);
+    {
+      /* The round trip ends at its deadline however much else the socket
+       * says; a probe that waits on is ended by the alarm (a hang limit,
+       * far beyond the deadline). */
+      char chatty_path[160];
+      pthread_t talker;
+      int chatty;
+      snprintf(chatty_path, sizeof chatty_path, "%s/chatty-0", runtime);
+      chatty = silent_wayland_socket(chatty_path);
+      check("a chatty Wayland socket to listen on", chatty >= 0);
+      if (chatty >= 0 && pthread_create(&talker, NULL, chatter, &chatty) == 0) {
+        setenv("WAYLAND_DISPLAY", chatty_path, 1);
+        setenv("QT_QPA_PLATFORM", "wayland", 1);
+        alarm(30);
+        row("wayland on a socket that talks and never finishes the round trip", values, COUNT, 64,
+            MOX_E_NO_APPLICATION, "Exception", "WAYLAND_DISPLAY");
+        alarm(0);
+        chatter_ends = 1;
+        shutdown(chatty, SHUT_RDWR); /* wakes an accept that never got a probe */
+        pthread_join(talker, NULL);
+        unsetenv("QT_QPA_PLATFORM");
+      }
+      if (chatty >= 0) close(chatty);
+      unlink(chatty_path);
+    }
     unsetenv("WAYLAND_DISPLAY");
   }
   setenv("QT_QPA_PLATFORM", "no-such-platform;offscreen", 1);

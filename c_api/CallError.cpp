@@ -46,6 +46,8 @@ CallError CurrentError() noexcept {
       throw;
     } catch (const CallError& e) {
       return e;
+    } catch (const Cli_Mox04526::ECaptureStopped& e) {
+      return {MOX_E_STOPPED, e.ClassName(), e.what()};
     } catch (const Cli_Mox04526::ECaptureWrongThread& e) {
       return {MOX_E_THREAD, e.ClassName(), e.what()};
     } catch (const Cli_Mox04526::ECaptureNoApplication& e) {

@@ -9,12 +9,12 @@
 
 #include "CValues.h"
 #include "CallError.h"
-#include "CaptureStop.h"
 #include "_cmn/HostChecks.h"
 #include "host/Pkg_Sul00071.h"
 #include "host/Pkg_Sul00072.h"
 #include "rtl/Utf8.h"
 #include "rtl/Variant.h"
+#include "vcl/ModalStop.h"
 
 namespace MoxC {
 
@@ -40,7 +40,7 @@ void CallHost(const char* service, Callback callback, Args... args) {
 // Once the till asked the capture to end, no service of the till that
 // would go on with it is called; the capture unwinds instead.
 void RefuseWhenStopped() {
-  if (StopRequested()) throw EHostServiceError(AnsiString::FromUtf8("A captura foi encerrada pelo caixa"));
+  if (ModalStopRequested()) throw EHostServiceError(AnsiString::FromUtf8("A captura foi encerrada pelo caixa"));
 }
 
 // The text the PIN pad wrote, checked as every text from the till is.

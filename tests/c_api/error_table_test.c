@@ -359,30 +359,7 @@ int main(int argc, char** argv) {
               ((n >> 16) & 0xFF) == minor && ((n >> 8) & 0xFF) == patch && (n & 0xFF) == tweak &&
               MOX_VERSION_NUMBER == MOX_MAKE_VERSION(major, minor, patch, tweak));
   }
-  {
-    static const struct {
-      int32_t code;
-      const char* name;
-    } names[] = {{MOX_OK, "MOX_OK"},
-                 {MOX_E_ARGUMENT, "MOX_E_ARGUMENT"},
-                 {MOX_E_RESULT_BUFFER, "MOX_E_RESULT_BUFFER"},
-                 {MOX_E_TOO_FEW_VALUES, "MOX_E_TOO_FEW_VALUES"},
-                 {MOX_E_CONVERSION, "MOX_E_CONVERSION"},
-                 {MOX_E_THREAD, "MOX_E_THREAD"},
-                 {MOX_E_BUSY, "MOX_E_BUSY"},
-                 {MOX_E_NO_APPLICATION, "MOX_E_NO_APPLICATION"},
-                 {MOX_E_HOST, "MOX_E_HOST"},
-                 {MOX_E_MODULE, "MOX_E_MODULE"},
-                 {MOX_E_FAILED, "MOX_E_FAILED"},
-                 {MOX_E_PROCESS, "MOX_E_PROCESS"},
-                 {MOX_E_STOPPED, "MOX_E_STOPPED"},
-                 {13, ""},
-                 {-1, ""}};
-    int all = 1;
-    for (i = 0; i < sizeof names / sizeof names[0]; ++i)
-      all &= strcmp(mox_error_name(names[i].code), names[i].name) == 0;
-    check("mox_error_name names every code, and no other", all);
-  }
+  /* mox_error_name against the header's codes: tests/c_api/HeaderConstantsTest.cpp. */
 
   /* A runtime folder of its own, for the Wayland sockets below. */
   if (!mkdtemp(runtime)) return 1;

@@ -17,6 +17,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <X11/Xlib.h>
+
 #include "c_api/mox_capture.h"
 
 #define COUNT MOX_VALUE_COUNT
@@ -224,6 +226,43 @@ static int forked_child(void) {
   return mox_set_host(NULL, NULL) == MOX_E_PROCESS && mox_shutdown(NULL) == MOX_E_PROCESS ? 0 : 1;
 }
 
+/* --- the till's window, on a real X display -------------------------------- */
+/* Names a mapped window twice (a till naming it on every map), the root and
+ * a window not shown (refused), then ends by exit(), without mox_shutdown:
+ * whatever the interface holds must not outlive Qt at exit. Run where
+ * c_error_table_test is given "x11" (under Xvfb): its exit status is the
+ * row's. */
+static int naming_a_window_then_exiting(void) {
+  Display* d = XOpenDisplay(NULL);
+  Window w;
+  XEvent e;
+  MoxError error;
+  int ok;
+  if (!d) exit(2);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 200, 100, 0, 0, 0);
+  XSelectInput(d, w, StructureNotifyMask);
+  XMapWindow(d, w);
+  do XNextEvent(d, &e);
+  while (e.type != MapNotify);
+  XSync(d, False);
+  ok = mox_set_owner_window(w, &error) == MOX_OK && mox_set_owner_window(w, &error) == MOX_OK &&
+       mox_set_owner_window(DefaultRootWindow(d), &error) == MOX_E_ARGUMENT && strstr(error.message, "raiz");
+  if (!ok) printf("     %s\n", error.message);
+  fflush(stdout);
+  exit(ok ? 0 : 1); /* static destructors and Qt's exit routines run */
+}
+
+static void in_child_exiting(const char* name, int (*body)(void)) {
+  int status = 0;
+  pid_t child;
+  fflush(stdout);
+  child = fork();
+  if (child == 0) body();
+  check(name, child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  if (child > 0 && WIFSIGNALED(status)) printf("     ended by signal %d\n", WTERMSIG(status));
+}
+
 /* --- a platform that starts without a display ------------------------------ */
 static int minimal_platform(void) {
   MoxValue values[COUNT];
@@ -345,9 +384,16 @@ int main(int argc, char** argv) {
   char socket_path[128];
   int silent;
 
-  if (argc != 2 || strcmp(mox_version(), argv[1]) != 0) {
-    printf("FAIL mox_version() is \"%s\", the project's version \"%s\"\n", mox_version(), argc == 2 ? argv[1] : "");
+  if (argc < 2 || strcmp(mox_version(), argv[1]) != 0) {
+    printf("FAIL mox_version() is \"%s\", the project's version \"%s\"\n", mox_version(), argc >= 2 ? argv[1] : "");
     ++failures;
+  }
+  if (argc > 2 && strcmp(argv[2], "x11") == 0) {
+    /* A first call of its own: before any in this process. */
+    in_child_exiting("naming a window twice, then exit without mox_shutdown: status 0",
+                     naming_a_window_then_exiting);
+    printf("%d failed\n", failures);
+    return failures == 0 ? 0 : 1;
   }
   check("mox_version_number() is the header's", mox_version_number() == MOX_VERSION_NUMBER);
   {

@@ -224,7 +224,8 @@ MOX_C_API int32_t mox_cria_dados_ruvo(const MoxValue* values, size_t count, char
  * MOX_E_STOPPED. A PIN-pad read already in the till's callback runs to its
  * end first, and the module calls no further service of the till but
  * busy_off. Does nothing when no capture runs: a stop never carries over to
- * the next capture. May be called from any thread. */
+ * the next capture. May be called from any thread. A C++ till has the same
+ * stop: PararCaptura (capture/Cli_Mox04526.h). */
 MOX_C_API void mox_stop(void);
 
 /* The same, async-signal-safe: a till's signal handler (SIGTERM, SIGINT)
@@ -232,18 +233,23 @@ MOX_C_API void mox_stop(void);
 MOX_C_API void mox_stop_from_signal(void);
 
 /* Names the till's own window, which the form and its dialogs then belong
- * to: the window manager keeps them above it and returns to them, and
- * centres the dialogs there. window: on X11 the till's top-level window id
- * (Tk's wm frame, GTK's gdk_x11_window_get_xid, JNA's
- * Native.getComponentID; docs/TILL-MAKERS.md says how per toolkit); 0 forgets
- * the window named before. Kept for every later capture, until named again
- * or the window is gone. With no window named (and no Qt window of the
- * till's own), the form asks to stay above every window. MOX_E_ARGUMENT for
- * a window the X server does not have, or on a platform that cannot take
- * another toolkit's window (Wayland, where the compositor places the form
- * itself); the window named before is then kept. Makes the Qt application
- * if there is none yet. Refused while a capture runs (MOX_E_BUSY) and from
- * another thread than the interface's (MOX_E_THREAD). error may be null. */
+ * to: the window manager keeps them above it and returns to it, and
+ * centres the dialogs there; with no window manager the X focus goes back
+ * to it after each capture. window: on X11 any window of the till's
+ * top-level, once shown (Tk's wm frame, GTK's gdk_x11_window_get_xid, JNA's
+ * Native.getComponentID, WinForms' Form.Handle on Mono;
+ * docs/TILL-MAKERS.md says how per toolkit): the interface takes the
+ * top-level client window the window manager manages, up from an inner
+ * window or down from the manager's frame; 0 forgets the window named
+ * before. Kept for every later capture, until named again or the window is
+ * gone; naming it again is harmless. With no window named (and no Qt window
+ * of the till's own), the form asks to stay above every window.
+ * MOX_E_ARGUMENT for the root window, a window not shown or one the X
+ * server does not have, or on a platform that cannot take another
+ * toolkit's window (Wayland, where the compositor places the form itself);
+ * the window named before is then kept. Makes the Qt application if there
+ * is none yet. Refused while a capture runs (MOX_E_BUSY) and from another
+ * thread than the interface's (MOX_E_THREAD). error may be null. */
 MOX_C_API int32_t mox_set_owner_window(uint64_t window, MoxError* error);
 
 /* Ends the Qt application the interface made, if it made one; the next

@@ -80,15 +80,24 @@ namespace {
 // Every code of the header, named by the header's own identifier: the one
 // list mox_error_name reads (tests/c_api/HeaderConstantsTest.cpp checks it
 // against the header, and the bindings against the header).
-#define MOX_NAMED(code) {code, #code}
+#define MOX_NAMED(code) \
+  { code, #code }
 constexpr struct {
   int32_t code;
   const char* name;
 } kCodeNames[] = {
-    MOX_NAMED(MOX_OK),        MOX_NAMED(MOX_E_ARGUMENT),       MOX_NAMED(MOX_E_RESULT_BUFFER),
-    MOX_NAMED(MOX_E_TOO_FEW_VALUES), MOX_NAMED(MOX_E_CONVERSION), MOX_NAMED(MOX_E_THREAD),
-    MOX_NAMED(MOX_E_BUSY),    MOX_NAMED(MOX_E_NO_APPLICATION), MOX_NAMED(MOX_E_HOST),
-    MOX_NAMED(MOX_E_MODULE),  MOX_NAMED(MOX_E_FAILED),         MOX_NAMED(MOX_E_PROCESS),
+    MOX_NAMED(MOX_OK),
+    MOX_NAMED(MOX_E_ARGUMENT),
+    MOX_NAMED(MOX_E_RESULT_BUFFER),
+    MOX_NAMED(MOX_E_TOO_FEW_VALUES),
+    MOX_NAMED(MOX_E_CONVERSION),
+    MOX_NAMED(MOX_E_THREAD),
+    MOX_NAMED(MOX_E_BUSY),
+    MOX_NAMED(MOX_E_NO_APPLICATION),
+    MOX_NAMED(MOX_E_HOST),
+    MOX_NAMED(MOX_E_MODULE),
+    MOX_NAMED(MOX_E_FAILED),
+    MOX_NAMED(MOX_E_PROCESS),
     MOX_NAMED(MOX_E_STOPPED),
 };
 #undef MOX_NAMED

@@ -124,8 +124,8 @@ MoxHost Copy(const MoxHost* host) {
   if (!host) return copy;
   if (std::find(std::begin(kReleasedHostSizes), std::end(kReleasedHostSizes), host->size) ==
       std::end(kReleasedHostSizes))
-    Refuse(MOX_E_ARGUMENT, "MoxHost.size deve ser sizeof(MoxHost) de uma versão do cabeçalho: " +
-                               ReleasedHostSizes() + " nesta versão (recebido " + std::to_string(host->size) + ")");
+    Refuse(MOX_E_ARGUMENT, "MoxHost.size deve ser sizeof(MoxHost) de uma versão do cabeçalho: " + ReleasedHostSizes() +
+                               " nesta versão (recebido " + std::to_string(host->size) + ")");
   std::memcpy(&copy, host, host->size);
   copy.size = sizeof copy;
   return copy;

@@ -58,8 +58,8 @@ inline constexpr std::array<THostValue, 18> kHostValues{{
     {14, "pinpadText3", THostValueKind::Text, "PinPad: texto 3", "", 0},
     {15, "pinpadText4", THostValueKind::Text, "PinPad: texto 4", "", 0},
     {16, "pinpadText5", THostValueKind::Text, "PinPad: texto 5", "", 0},
-    {17, "groupedEntry", THostValueKind::Flag, "Opcional: \"S\" mostra o número em grupos (529.982.247-25)", nullptr,
-     0, true},
+    {17, "groupedEntry", THostValueKind::Flag, "Opcional: \"S\" mostra o número em grupos (529.982.247-25)", nullptr, 0,
+     true},
 }};
 
 // Each row sits at its own index; a read value has a name of its own; an

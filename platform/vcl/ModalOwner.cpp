@@ -71,8 +71,8 @@ void SetModalOwnerWindow(WId window) {
   if (client == 0)
     throw EInvalidOperation(AnsiString::FromUtf8("A janela " + std::to_string(window) + " não existe no servidor X"));
   if (!X11Input::Viewable(client))
-    throw EInvalidOperation(AnsiString::FromUtf8("A janela " + std::to_string(window) +
-                                                 " não está exibida: indique-a depois de mapeada"));
+    throw EInvalidOperation(
+        AnsiString::FromUtf8("A janela " + std::to_string(window) + " não está exibida: indique-a depois de mapeada"));
   if (namedOwner && namedOwnerId == client) return;
   QWindow* owner = QWindow::fromWinId(client);
   if (!owner) throw EInvalidOperation(AnsiString::FromUtf8("A janela do caixa não pôde ser usada"));

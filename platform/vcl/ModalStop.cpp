@@ -113,4 +113,3 @@ void TModalStopScope::Watch() {
 bool TModalStopScope::Stopped() const noexcept {
   return outermost_ && stopped.load();
 }
-

@@ -114,8 +114,7 @@ static void* call_from_another_thread(void* want) {
   code = mox_set_host(&host, &error);
   expect_exactly("registering from another thread is refused", code, &error, MOX_E_THREAD, want, result);
   code = mox_set_owner_window(0, &error);
-  expect_exactly("naming the till's window from another thread is refused", code, &error, MOX_E_THREAD, want,
-                 result);
+  expect_exactly("naming the till's window from another thread is refused", code, &error, MOX_E_THREAD, want, result);
   code = mox_shutdown(&error);
   expect_exactly("ending the application from another thread is refused", code, &error, MOX_E_THREAD, want, result);
   return NULL;
@@ -330,10 +329,23 @@ static int silent_x11_server(int number) {
 
 /* --- the shapes a host's value at the optional flag may take: the first six
  * turn it on, the rest leave it off ---------------------------------------- */
-static const char* const flag_shape_names[] = {
-    "\"S\"",  "\"s\"",          "\"1\"",          "true",         "the integer 7",    "the integer 2^40",
-    "\"N\"",  "\"\" (empty text)", "\"sim\"",        "null",         "empty",            "false",
-    "0",      "the real 1.0",     "a null text",    "text not UTF-8", "a kind out of range"};
+static const char* const flag_shape_names[] = {"\"S\"",
+                                               "\"s\"",
+                                               "\"1\"",
+                                               "true",
+                                               "the integer 7",
+                                               "the integer 2^40",
+                                               "\"N\"",
+                                               "\"\" (empty text)",
+                                               "\"sim\"",
+                                               "null",
+                                               "empty",
+                                               "false",
+                                               "0",
+                                               "the real 1.0",
+                                               "a null text",
+                                               "text not UTF-8",
+                                               "a kind out of range"};
 #define FLAG_SHAPES (sizeof flag_shape_names / sizeof flag_shape_names[0])
 
 static MoxValue flag_shape(size_t shape) {
@@ -390,8 +402,7 @@ int main(int argc, char** argv) {
   }
   if (argc > 2 && strcmp(argv[2], "x11") == 0) {
     /* A first call of its own: before any in this process. */
-    in_child_exiting("naming a window twice, then exit without mox_shutdown: status 0",
-                     naming_a_window_then_exiting);
+    in_child_exiting("naming a window twice, then exit without mox_shutdown: status 0", naming_a_window_then_exiting);
     printf("%d failed\n", failures);
     return failures == 0 ? 0 : 1;
   }
@@ -483,8 +494,8 @@ int main(int argc, char** argv) {
         setenv("WAYLAND_DISPLAY", chatty_path, 1);
         setenv("QT_QPA_PLATFORM", "wayland", 1);
         alarm(30);
-        row("wayland on a socket that talks and never finishes the round trip", values, COUNT, 64,
-            MOX_E_NO_APPLICATION, "Exception", "WAYLAND_DISPLAY");
+        row("wayland on a socket that talks and never finishes the round trip", values, COUNT, 64, MOX_E_NO_APPLICATION,
+            "Exception", "WAYLAND_DISPLAY");
         alarm(0);
         chatter_ends = 1;
         shutdown(chatty, SHUT_RDWR); /* wakes an accept that never got a probe */

@@ -42,7 +42,7 @@ int CaptureOutsideTheLoop(const char* path) {
   auto cria = reinterpret_cast<CriaDadosRuvoFn>(dlsym(package, "CriaDadosRuvo"));
   stopCapture = reinterpret_cast<void (*)()>(dlsym(package, "PararCaptura"));
   if (!cria || !stopCapture) return 1;
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = OnSigtermStop;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     else
       QCoreApplication::exit(0);
   });
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = OnSigterm;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;

@@ -321,3 +321,59 @@ INSTANTIATE_TEST_SUITE_P(Params, PathChoice,
                                            PathCase{"OtherTef", "N", "T", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
+
+// PararCaptura, the till's stop: wherever the capture is, it ends with
+// ECaptureStopped, Retorno as the host left it, and no host procedure but
+// DesativaProcesso after the stop.
+TEST_F(EntryPoint, PararCapturaEndsTheCaptureWhereverItIsAndKeepsRetorno) {
+  auto stop = reinterpret_cast<void (*)()>(dlsym(handle, "PararCaptura"));
+  ASSERT_NE(stop, nullptr);
+  stop();  // none runs: nothing, and nothing carried over to the next
+  AnsiString kept("do host");
+  WhenShown([](TForm& f) {
+    Type(f, "6298970123456784");
+    Key(f, Qt::Key_Return, "\r");
+  });
+  Call(Params(), kept);
+  EXPECT_EQ(kept, AnsiString("6298970123456784")) << "a stop from before the call reached it";
+
+  const struct {
+    const char* name;
+    bool tef;
+    std::function<void()> arm;  // sets up where the stop comes
+    std::vector<std::string> calls;
+  } rows[] = {
+      {"on the form", false, [&] { WhenShown([&](TForm&) { stop(); }); }, {"form shown"}},
+      {"from another thread while the form shows",
+       false,
+       [&] { WhenShown([&](TForm&) { std::thread(stop).join(); }); },
+       {"form shown"}},
+      {"on the PIN-pad question, answered yes",
+       true,
+       [&] { onDialog = [&](const MensagemArgs&) { stop(); }; },
+       {"dialog:Deseja informar o CPF/CNPJ no PinPad?"}},
+      {"while the PIN pad reads",
+       true,
+       [&] {
+         pinpad = [&](Variant& r) {
+           stop();
+           r[0] = Variant(int32_t{0});
+           r[2] = Variant(AnsiString("52998224725"));
+         };
+       },
+       {"dialog:Deseja informar o CPF/CNPJ no PinPad?", "busy on:0|0", "pinpad:c12|c13|c14|c15|c16|0", "busy off"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    calls.clear();
+    onDialog = nullptr;
+    pinpad = nullptr;
+    answer = true;
+    row.arm();
+    AnsiString r("do host");
+    EXPECT_THROW(Call(row.tef ? TefParams() : Params(), r), Cli_Mox04526::ECaptureStopped);
+    EXPECT_EQ(r, AnsiString("do host"));
+    EXPECT_EQ(calls, row.calls);
+    EXPECT_EQ(ShowingForm(), nullptr);
+  }
+}

@@ -82,6 +82,10 @@ int main(int argc, char** argv) {
   const std::string card = "6298970123456784{Enter}";
   const auto bare = PeakKiB({BinPath("bare_dialog")});
   const auto one = PeakKiB({till, "--keys", card});
+  // glibc's per-thread cache holds freed chunks that mallinfo2 still counts
+  // as in use, a few KiB that come and go; without it the heap's figure is
+  // exact to the byte.
+  setenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=0", 1);
   const auto growth = Output({BinPath("capture_growth"), std::to_string(captures)});
   long long heapBefore = 0, heapAfter = 0, residentBefore = 0, residentAfter = 0;
   int counted = 0;

@@ -4,7 +4,9 @@
 // (mallinfo2) and the resident size, runs the captures, and notes them again;
 // a leak of a few bytes a capture shows in the heap's growth, which peak
 // sizes of two processes would hide. Prints one line: captures, heap bytes
-// before and after, resident KiB before and after.
+// before and after, resident KiB before and after. Run it with glibc's
+// thread cache off (GLIBC_TUNABLES=glibc.malloc.tcache_count=0, as
+// bench_memory does): the chunks that cache holds count as in use.
 //   capture_growth [CAPTURES [WARMUP]]   (default 10000 and 200)
 #include <dlfcn.h>
 #include <malloc.h>

@@ -1,34 +1,23 @@
 #include "CaptureStop.h"
 
-#include <sys/eventfd.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
-#include <QSocketNotifier>
 #include <QTimer>
 
 #include <atomic>
-#include <cstdint>
 #include <vector>
 
+#include "StopSignal.h"
 #include "vcl/TForm.h"
 
 namespace MoxC {
 
 namespace {
-static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
-              "a signal handler reads them");
-std::atomic<int> stopFd{-1};
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler reads them");
 std::atomic<bool> capturing{false};
 std::atomic<bool> stopped{false};
-
-void Drain() {
-  uint64_t count;
-  while (read(stopFd, &count, sizeof count) > 0) {
-  }
-}
+std::atomic<bool> signalOpen{false};
 
 // How often what the capture shows is ended again once it was asked to
 // stop: a dialog the module opens next (the PIN-pad question's answer, a
@@ -39,10 +28,7 @@ constexpr int kEndAgainMilliseconds = 20;
 void RequestStop() noexcept {
   if (!capturing.load()) return;
   stopped.store(true);
-  const int fd = stopFd.load();
-  if (fd < 0) return;
-  const uint64_t one = 1;
-  [[maybe_unused]] const ssize_t n = write(fd, &one, sizeof one);
+  RaiseStopSignal();
 }
 
 bool CaptureRunning() noexcept {
@@ -55,13 +41,13 @@ bool StopRequested() noexcept {
 
 struct TStoppableCapture::Watcher {
   std::vector<QPointer<QWidget>> before;  // what showed before the capture: the till's
-  QSocketNotifier notifier{stopFd.load(), QSocketNotifier::Read};
+  std::unique_ptr<QObject> notifier;
   QTimer again;
 
   Watcher() {
     for (QWidget* w : QApplication::topLevelWidgets()) before.emplace_back(w);
-    QObject::connect(&notifier, &QSocketNotifier::activated, [this] {
-      Drain();
+    notifier = WatchStopSignal([this] {
+      DrainStopSignal();
       EndWhatShows();
       again.start(kEndAgainMilliseconds);
     });
@@ -91,8 +77,10 @@ struct TStoppableCapture::Watcher {
 
 TStoppableCapture::TStoppableCapture() : outermost_(!capturing.load()) {
   if (!outermost_) return;
-  if (stopFd.load() < 0) stopFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-  if (stopFd.load() >= 0) Drain();
+  if (OpenStopSignal()) {
+    signalOpen = true;
+    DrainStopSignal();
+  }
   stopped = false;
   capturing = true;
 }
@@ -105,7 +93,7 @@ TStoppableCapture::~TStoppableCapture() {
 }
 
 void TStoppableCapture::Watch() {
-  if (outermost_ && !watcher_ && stopFd.load() >= 0 && qobject_cast<QApplication*>(QCoreApplication::instance()))
+  if (outermost_ && !watcher_ && signalOpen.load() && qobject_cast<QApplication*>(QCoreApplication::instance()))
     watcher_ = std::make_unique<Watcher>();
 }
 

@@ -4,8 +4,8 @@
 
 namespace MoxC {
 
-// Asks the running capture to end: async-signal-safe (an atomic flag and a
-// write to an eventfd); nothing when no capture runs.
+// Asks the running capture to end: async-signal-safe (an atomic flag and the
+// stop signal, StopSignal.h); nothing when no capture runs.
 void RequestStop() noexcept;
 
 // Whether a capture runs, on the owner thread or any other.

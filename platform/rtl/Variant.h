@@ -58,6 +58,7 @@
 
 #include <QString>
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
@@ -96,6 +97,10 @@ class RTL_API Variant {
   Variant(int16_t value) noexcept : type_(varSmallint), smallint_(value) {}
   Variant(uint8_t value) noexcept : type_(varByte), byte_(value) {}
   Variant(int64_t value) noexcept : type_(varInt64), int64_(value) {}
+#if LONG_MAX == INT32_MAX
+  // Where long is 32 bits (Windows) it is an Integer, as Delphi's Longint.
+  Variant(long value) noexcept : type_(varInteger), integer_(static_cast<int32_t>(value)) {}
+#endif
   Variant(float value) noexcept : type_(varSingle), single_(value) {}
   Variant(double value) noexcept : type_(varDouble), double_(value) {}
   Variant(bool value) noexcept : type_(varBoolean), boolean_(value) {}

@@ -66,7 +66,11 @@ void SetModalOwnerWindow(WId window) {
         "Nesta plataforma (" + QGuiApplication::platformName().toStdString() +
         ") a janela do caixa não pode ser indicada pelo número; o formulário fica acima das outras janelas"));
   if (!X11Input::WindowExists(window))
+#ifdef _WIN32
+    throw EInvalidOperation(AnsiString::FromUtf8("A janela " + std::to_string(window) + " não existe"));
+#else
     throw EInvalidOperation(AnsiString::FromUtf8("A janela " + std::to_string(window) + " não existe no servidor X"));
+#endif
   std::unique_ptr<QWindow> owner(QWindow::fromWinId(window));
   if (!owner) throw EInvalidOperation(AnsiString::FromUtf8("A janela do caixa não pôde ser usada"));
   if (!NamedOwner()) qAddPostRoutine(DropNamedOwner);

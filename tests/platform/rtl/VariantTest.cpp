@@ -26,7 +26,11 @@ std::vector<Construction> Constructions() {
       {"char_promotes_to_integer", Variant('S'), varInteger},
       {"short_is_smallint", Variant(short(5)), varSmallint},
       {"unsigned_char_is_byte", Variant((unsigned char)5), varByte},
+#if LONG_MAX == INT64_MAX
       {"long_is_int64", Variant(5L), varInt64},
+#else
+      {"long_is_integer", Variant(5L), varInteger},
+#endif
       {"float_is_single", Variant(1.5f), varSingle},
       {"double_is_double", Variant(1.5), varDouble},
       {"bool_is_boolean", Variant(true), varBoolean},

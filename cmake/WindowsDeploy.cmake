@@ -1,0 +1,1 @@
+# What a Windows till installs (filled in below).

@@ -1,34 +1,6 @@
-# Cross-compiling for 64-bit Windows with Debian's mingw-w64 (posix threads,
-# which std::thread and Qt need), against the Qt that script/windows/build-qt
-# cross-built (`script/bootstrap windows`).
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR AMD64)
+# Cross-compiling for 64-bit Windows with Debian's mingw-w64, against the Qt
+# that script/windows/build-qt cross-built (`script/bootstrap windows`).
 set(MOX_MINGW_TRIPLE x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${MOX_MINGW_TRIPLE}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${MOX_MINGW_TRIPLE}-g++-posix)
-set(CMAKE_RC_COMPILER ${MOX_MINGW_TRIPLE}-windres)
-
-if(NOT MOX_WINDOWS_QT)
-  execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/build-qt --where OUTPUT_VARIABLE MOX_WINDOWS_QT
-                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-endif()
-if(NOT EXISTS ${MOX_WINDOWS_QT}/.complete)
-  message(FATAL_ERROR "No Qt for Windows in ${MOX_WINDOWS_QT}: run script/bootstrap windows")
-endif()
-set(MOX_WINDOWS_QT ${MOX_WINDOWS_QT} CACHE PATH "Qt cross-built for Windows (script/windows/build-qt)")
-set(CMAKE_FIND_ROOT_PATH /usr/${MOX_MINGW_TRIPLE} ${MOX_WINDOWS_QT})
-set(CMAKE_PREFIX_PATH ${MOX_WINDOWS_QT})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-# Qt's build tools (moc) are the host's.
-set(QT_HOST_PATH /usr)
-set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
-
-# The folders of the DLLs every program here needs besides its own: Qt's
-# and mingw's run-time (libstdc++, libgcc, winpthread, libssp).
-set(MOX_WINDOWS_RUNTIME_DIRS ${MOX_WINDOWS_QT}/bin /usr/lib/gcc/${MOX_MINGW_TRIPLE}/12-posix /usr/${MOX_MINGW_TRIPLE}/lib)
-# Programs built here that the build and the tests run (the form converter,
-# the resource embedder, the test programs) run under Wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run)
+set(MOX_WINDOWS_ARCH x86_64)
+set(CMAKE_SYSTEM_PROCESSOR AMD64)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)

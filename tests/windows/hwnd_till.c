@@ -3,7 +3,8 @@
  * Windows keeps it above that window) and the till's window disabled, as
  * under a modal dialog of it; once the capture ends the till's window takes
  * input again and has the foreground back. A window that does not exist is
- * refused. The form's keys are typed by the driver (drive_hwnd_till.sh).
+ * refused. Three captures, one per kind: a CPF, a CNPJ with letters and a
+ * card number, typed by the driver (drive_hwnd_till.sh) in that order.
  * Prints "ok"/"FAIL" lines and exits 0 when all passed. */
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -27,7 +28,7 @@ static LRESULT CALLBACK TillProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   return DefWindowProcW(w, m, wp, lp);
 }
 
-/* Looks at the form from another thread while the capture runs. */
+/* Looks at the form from another thread while the first capture runs. */
 static DWORD WINAPI Watch(LPVOID unused) {
   int i;
   (void)unused;
@@ -86,11 +87,15 @@ int main(void) {
   code = mox_cria_dados_ruvo(values, MOX_VALUE_COUNT, result, sizeof result, &error);
   WaitForSingleObject(watcher, INFINITE);
   if (code != MOX_OK) printf("     %s\n", error.message);
-  check("the form captured what was typed", code == MOX_OK && strcmp(result, "52998224725") == 0);
+  check("the form captured a CPF", code == MOX_OK && strcmp(result, "52998224725") == 0);
   check("the form was owned by the till's window", formOwnedByTill);
   check("the till's window took no input while the form showed", tillDisabled);
   check("the till's window takes input again", IsWindowEnabled(till));
   check("the till's window has the foreground back", GetForegroundWindow() == till);
+  code = mox_cria_dados_ruvo(values, MOX_VALUE_COUNT, result, sizeof result, &error);
+  check("the form captured a CNPJ with letters", code == MOX_OK && strcmp(result, "12ABC34501DE35") == 0);
+  code = mox_cria_dados_ruvo(values, MOX_VALUE_COUNT, result, sizeof result, &error);
+  check("the form captured a card number", code == MOX_OK && strcmp(result, "6298970123456784") == 0);
   mox_shutdown(NULL);
   DestroyWindow(till);
   printf("%d failed\n", failures);

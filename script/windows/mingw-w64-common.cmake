@@ -12,9 +12,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 
-# Qt's own build (script/windows/build-qt) passes MOX_WINDOWS_QT=none; this
-# tree builds against the Qt it made.
-if(MOX_WINDOWS_QT STREQUAL "none")
+# Qt's own build (script/windows/build-qt) sets MOX_WINDOWS_QT_BUILD in the
+# environment, which its compiler checks inherit; this tree builds against
+# the Qt it made.
+if("$ENV{MOX_WINDOWS_QT_BUILD}")
   set(CMAKE_FIND_ROOT_PATH /usr/${MOX_MINGW_TRIPLE})
   return()
 endif()

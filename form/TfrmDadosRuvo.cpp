@@ -118,6 +118,8 @@ void TfrmDadosRuvo::FormKeyPress(TObject* Sender, char& Key) {
   const char typed = kEntryCharacter[static_cast<unsigned char>(Key)];
   if (typed != 0 && static_cast<std::size_t>(text.Length()) < validation::kMaxIdentifierLength)
     ShowEntry(*this, text + typed);
+  else if (static_cast<unsigned char>(Key) >= ' ')  // the control characters of Backspace, Enter, Esc are no refusal
+    AnnounceRefused(*this);
 }
 
 void TfrmDadosRuvo::sbtBackSpaceClick(TObject* Sender) {
@@ -142,7 +144,8 @@ void TfrmDadosRuvo::sbtEnterClick(TObject* Sender) {
   if (EmptyString(text)) RejeitaEntrada(*msgPadrao, FTitulo, validation::Rejection::EmptyEntry);
   ValidaEntrada(*msgPadrao, FTitulo, text);
   FRetorno = text;
-  AnnounceAccepted(*this, SpokenEntry(*this, text));
+  const validation::TIdentifierKind* kind = validation::KindOf(text.bytes());
+  AnnounceAccepted(*this, kind ? kind->name : std::string_view(), SpokenEntry(text));
   Close();
 }
 

@@ -48,6 +48,21 @@ bool Viewable(WId window) {
   return WindowExists(window) && IsWindowVisible(Handle(window));
 }
 
+bool IsRoot(WId window) {
+  return Available() && Handle(window) == GetDesktopWindow();
+}
+
+// A toolkit may hand over a child window: its owner is the top-level one.
+WId TopLevelClient(WId window) {
+  if (!WindowExists(window) || IsRoot(window)) return 0;
+  return reinterpret_cast<WId>(GetAncestor(Handle(window), GA_ROOT));
+}
+
+// Windows' own window manager always runs.
+bool WindowManagerRunning() {
+  return Available();
+}
+
 WId Focus() {
   return Available() ? reinterpret_cast<WId>(GetForegroundWindow()) : 0;
 }

@@ -5,10 +5,9 @@
 
 #include <QObject>
 
-namespace MoxC {
-
-// What a stop request wakes the owner thread's event loop with: an eventfd
-// on Linux (StopSignal.cpp), an event object on Windows (StopSignal_win.cpp).
+// What a stop request wakes the application's event loop with (ModalStop):
+// an eventfd on Linux (ModalStopSignal.cpp), an event object on Windows
+// (ModalStopSignal_win.cpp).
 
 // Makes it once; false where the system gave none (stops then reach only a
 // capture that looks at the flag).
@@ -22,4 +21,3 @@ void DrainStopSignal();
 // lives as long as the object returned.
 std::unique_ptr<QObject> WatchStopSignal(std::function<void()> raised);
 
-}  // namespace MoxC

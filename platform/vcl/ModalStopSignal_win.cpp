@@ -1,4 +1,4 @@
-#include "StopSignal.h"
+#include "ModalStopSignal_p.h"
 
 #include <QWinEventNotifier>
 
@@ -6,8 +6,6 @@
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
-
-namespace MoxC {
 
 namespace {
 // A manual-reset event: SetEvent is safe from any thread, the thread Windows
@@ -34,4 +32,3 @@ std::unique_ptr<QObject> WatchStopSignal(std::function<void()> raised) {
   return notifier;
 }
 
-}  // namespace MoxC

@@ -1,4 +1,4 @@
-#include "StopSignal.h"
+#include "ModalStopSignal_p.h"
 
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -7,8 +7,6 @@
 
 #include <atomic>
 #include <cstdint>
-
-namespace MoxC {
 
 namespace {
 static_assert(std::atomic<int>::is_always_lock_free, "a signal handler reads it");
@@ -39,4 +37,3 @@ std::unique_ptr<QObject> WatchStopSignal(std::function<void()> raised) {
   return notifier;
 }
 
-}  // namespace MoxC

@@ -72,7 +72,15 @@ bool CanStart(const std::string& key) {
 }
 }  // namespace
 
-std::string ChoosePlatform() {
+// Windows' platforms hold no connection of the probe's while Qt starts.
+struct TPlatformChoice::Held {};
+
+TPlatformChoice::TPlatformChoice(std::string platform, std::unique_ptr<Held> held)
+    : platform_(std::move(platform)), held_(std::move(held)) {}
+TPlatformChoice::TPlatformChoice(TPlatformChoice&&) noexcept = default;
+TPlatformChoice::~TPlatformChoice() = default;
+
+TPlatformChoice ChoosePlatform() {
   // Qt's plug-ins sit beside this library (platforms\qwindows.dll), as
   // windeployqt lays them out beside a program: the till's program may be
   // anywhere.
@@ -87,7 +95,7 @@ std::string ChoosePlatform() {
     start = end + 1;
     std::string key = platform.substr(0, platform.find(':'));
     for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (!key.empty() && CanStart(key)) return platform;
+    if (!key.empty() && CanStart(key)) return TPlatformChoice(platform, nullptr);
   }
   Refuse(MOX_E_NO_APPLICATION,
          "Não há tela para exibir o formulário de captura: nenhuma plataforma de QT_QPA_PLATFORM pôde ser "

@@ -19,9 +19,9 @@ std::string Utf8(const std::wstring& text) {
 
 std::string SystemMessage(DWORD code) {
   wchar_t* text = nullptr;
-  const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                     FORMAT_MESSAGE_IGNORE_INSERTS,
-                                 nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  const DWORD n =
+      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
   std::wstring message = n ? std::wstring(text, n) : L"erro " + std::to_wstring(code);
   if (text) LocalFree(text);
   while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r')) message.pop_back();
@@ -40,8 +40,8 @@ TCriaDadosRuvo PackageEntry() {
   HMODULE package = LoadLibraryExW(path.c_str(), nullptr, kSearch);
   if (!package) {
     const DWORD error = GetLastError();
-    Refuse(MOX_E_MODULE, "O pacote Pkg_Mox04526.dll não pôde ser carregado de " + Utf8(path) + ": " +
-                             SystemMessage(error));
+    Refuse(MOX_E_MODULE,
+           "O pacote Pkg_Mox04526.dll não pôde ser carregado de " + Utf8(path) + ": " + SystemMessage(error));
   }
   // Kept loaded for the process's life, this DLL with it: the package's form
   // and the host kit's procedure variables outlive any one call, and a

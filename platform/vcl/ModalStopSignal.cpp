@@ -36,4 +36,3 @@ std::unique_ptr<QObject> WatchStopSignal(std::function<void()> raised) {
   QObject::connect(notifier.get(), &QSocketNotifier::activated, std::move(raised));
   return notifier;
 }
-

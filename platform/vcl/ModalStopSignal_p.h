@@ -20,4 +20,3 @@ void DrainStopSignal();
 // Calls `raised` on the calling thread's event loop each time it is raised;
 // lives as long as the object returned.
 std::unique_ptr<QObject> WatchStopSignal(std::function<void()> raised);
-

@@ -31,4 +31,3 @@ std::unique_ptr<QObject> WatchStopSignal(std::function<void()> raised) {
   QObject::connect(notifier.get(), &QWinEventNotifier::activated, std::move(raised));
   return notifier;
 }
-

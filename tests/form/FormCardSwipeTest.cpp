@@ -275,8 +275,7 @@ TEST_F(FormCardSwipe, ChordsDeadKeysAndComposeTypeNothing) {
   for (const Chord& chord : chords) {
 #ifdef _WIN32
     // Windows composes dead keys and Compose sequences before Qt sees them.
-    if (std::get<0>(chord.keys.front()) != Qt::Key_Meta && std::get<1>(chord.keys.front()) == Qt::NoModifier)
-      continue;
+    if (std::get<0>(chord.keys.front()) != Qt::Key_Meta && std::get<1>(chord.keys.front()) == Qt::NoModifier) continue;
 #endif
     Reset();
     Type("529");

@@ -23,8 +23,7 @@ bool WritableMemoryHolds(std::string_view needle) {
       continue;
     chunk.resize(region.RegionSize);
     SIZE_T n = 0;
-    if (!ReadProcessMemory(GetCurrentProcess(), region.BaseAddress, chunk.data(), chunk.size(), &n) || n == 0)
-      continue;
+    if (!ReadProcessMemory(GetCurrentProcess(), region.BaseAddress, chunk.data(), chunk.size(), &n) || n == 0) continue;
     // The chunk read into is writable memory too: search only the copy.
     // The UTF-16 form is made after the read and wiped before the next one,
     // so no region holds it when read.

@@ -67,8 +67,8 @@ int main(void) {
   wc.hInstance = GetModuleHandleW(NULL);
   wc.lpszClassName = L"MoxTestTill";
   RegisterClassW(&wc);
-  till = CreateWindowExW(0, wc.lpszClassName, L"Caixa", WS_OVERLAPPEDWINDOW, 0, 0, 900, 700, NULL, NULL,
-                         wc.hInstance, NULL);
+  till = CreateWindowExW(0, wc.lpszClassName, L"Caixa", WS_OVERLAPPEDWINDOW, 0, 0, 900, 700, NULL, NULL, wc.hInstance,
+                         NULL);
   ShowWindow(till, SW_SHOW);
   UpdateWindow(till);
   SetForegroundWindow(till);

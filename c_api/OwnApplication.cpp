@@ -17,14 +17,17 @@ QPointer<QApplication> ownApplication;
 int argc = 0;
 char* argv[4];
 std::string platformArgument;
+std::string platformChoice;
 char programName[] = "pkg_mox04526";
 char platformOption[] = "-platform";
 }  // namespace
 
-QCoreApplication& ApplicationForCapture() {
+QCoreApplication& ApplicationForCapture(TTillWindowKind named) {
   // A till's own application, widgets or not: the module says whether it can show the form in it.
   if (QCoreApplication* app = QCoreApplication::instance()) return *app;
-  platformArgument = ChoosePlatform();
+  std::string reason;
+  platformArgument = ChoosePlatform(named, reason);
+  platformChoice = reason;
   argc = 3;
   argv[0] = programName;
   argv[1] = platformOption;
@@ -32,6 +35,10 @@ QCoreApplication& ApplicationForCapture() {
   argv[3] = nullptr;
   ownApplication = new QApplication(argc, argv);
   return *ownApplication;
+}
+
+const char* OwnApplicationPlatform() {
+  return platformChoice.c_str();
 }
 
 void EndOwnApplication() {

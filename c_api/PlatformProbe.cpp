@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "CallError.h"
 
@@ -196,21 +197,23 @@ bool CanStart(const std::string& key) {
 }
 }  // namespace
 
-std::string ChoosePlatform() {
-  std::string named = Env("QT_QPA_PLATFORM");
-  if (named.empty()) {
-    if (!Env("WAYLAND_DISPLAY").empty()) named += "wayland;wayland-egl;";
-    if (!Env("DISPLAY").empty()) named += "xcb";
-  }
+std::string ChoosePlatform(TTillWindowKind named, std::string& reason) {
+  const std::string listed = Env("QT_QPA_PLATFORM");
+  std::vector<TPlatformCandidate> candidates;
+  if (listed.empty()) candidates = DefaultPlatformOrder(named);
   std::size_t start = 0;
-  while (start <= named.size()) {
-    std::size_t end = named.find(';', start);
-    if (end == std::string::npos) end = named.size();
-    std::string platform = named.substr(start, end - start);
+  while (!listed.empty() && start <= listed.size()) {
+    std::size_t end = listed.find(';', start);
+    if (end == std::string::npos) end = listed.size();
+    candidates.push_back({listed.substr(start, end - start), "QT_QPA_PLATFORM"});
     start = end + 1;
-    std::string key = platform.substr(0, platform.find(':'));  // "offscreen:size=..." takes options
+  }
+  for (const TPlatformCandidate& candidate : candidates) {
+    std::string key = candidate.key.substr(0, candidate.key.find(':'));  // "offscreen:size=..." takes options
     for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (!key.empty() && CanStart(key)) return platform;
+    if (key.empty() || !CanStart(key)) continue;
+    reason = key + " (" + candidate.reason + ")";
+    return candidate.key;
   }
   Refuse(MOX_E_NO_APPLICATION,
          "Não há tela para exibir o formulário de captura: nenhuma plataforma de QT_QPA_PLATFORM, "

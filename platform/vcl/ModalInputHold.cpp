@@ -4,34 +4,52 @@
 #include <QEvent>
 #include <QWindow>
 
-#include "X11Input_p.h"
 #include "vcl/EventGuard.h"
 #include "vcl/ModalOwner.h"
+#include "windowing/WindowSystem.h"
 
 namespace {
 // How often a grab another client holds, or a window not mapped yet, is tried again.
 constexpr int kRetryMs = 10;
+
+// The holds alive now, outermost first to last.
+int& HoldsAlive() {
+  static int holds = 0;
+  return holds;
+}
+
+bool OnRealDisplay() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
 }  // namespace
 
-TModalInputHold::TModalInputHold(QWidget* window, bool keepAbove) : window_(window), keepAbove_(keepAbove) {
-  previousFocus_ = X11Input::Focus();
+TModalInputHold::TModalInputHold(QWidget* window, bool owned, std::string foreignOwner)
+    : window_(window), foreignOwner_(std::move(foreignOwner)), owned_(owned), live_(OnRealDisplay()) {
+  outermost_ = HoldsAlive()++ == 0;
+  previousFocus_ = Windowing::Current().Focus();
+  window->winId();  // makes the window's handle
   if (QWindow* handle = window->windowHandle()) handle->installEventFilter(this);
   retry_.setInterval(kRetryMs);
   connect(&retry_, &QTimer::timeout, this, [this] { GuardedCall([this] { Hold(); }); });
-  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
-    // After the change has settled: a window closing hands the focus on in steps.
-    QTimer::singleShot(0, this, [this] { GuardedCall([this] { TakeBack(); }); });
-  });
+  if (live_)
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+      // After the change has settled: a window closing hands the focus on in steps.
+      QTimer::singleShot(0, this, [this] { GuardedCall([this] { TakeBack(); }); });
+    });
   retry_.start();
 }
 
 TModalInputHold::~TModalInputHold() {
+  --HoldsAlive();
   retry_.stop();
-  if (grabbed_) X11Input::Ungrab();
-  // Where no window manager hands the focus on, the till gets its own back.
-  if (window_ && window_->windowHandle() && X11Input::Focus() == window_->windowHandle()->winId() &&
-      previousFocus_ != 0)
-    X11Input::SetFocus(previousFocus_);
+  Windowing::WindowSystem& system = Windowing::Current();
+  if (grabbed_) system.Ungrab();
+  foreignParent_.reset();
+  // Where no window manager hands the focus on, the window that had it gets it back.
+  if (window_ && window_->windowHandle() && previousFocus_ != 0 &&
+      system.Focus() == window_->windowHandle()->winId())
+    system.SetFocus(previousFocus_);
 }
 
 bool TModalInputHold::eventFilter(QObject* watched, QEvent* e) {
@@ -45,15 +63,18 @@ void TModalInputHold::Hold() {
   if (!window_ || !window_->isVisible()) return;
   QWindow* handle = window_->windowHandle();
   if (!handle || !handle->isExposed()) return;
+  Windowing::WindowSystem& system = Windowing::Current();
   if (!focused_) {
     // Once mapped: a window manager reads a state change of a mapped window
-    // only from a message, and Qt would build the window again for a flag.
-    if (keepAbove_) X11Input::KeepAbove(handle->winId());
+    // only from a message, and a compositor names a child only once it has
+    // its role.
+    if (!owned_ && !foreignOwner_.empty()) foreignParent_ = system.AttachToForeignParent(handle, foreignOwner_);
+    if (!owned_ && !foreignParent_) system.KeepAbove(handle);
     TakeInputFocus(window_);
     focused_ = true;
   }
-  if (!grabbed_ && X11Input::Available()) grabbed_ = X11Input::Grab(handle->winId());
-  if (grabbed_ || !X11Input::Available()) retry_.stop();
+  if (live_ && outermost_ && !grabbed_ && system.HoldsInput()) grabbed_ = system.Grab(handle);
+  if (grabbed_ || !live_ || !outermost_ || !system.HoldsInput()) retry_.stop();
 }
 
 void TModalInputHold::TakeBack() {

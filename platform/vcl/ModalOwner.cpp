@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "X11Input_p.h"
 #include "vcl/VclErrors.h"
+#include "windowing/WindowSystem.h"
 
 namespace {
 // The named window as Qt knows it; Qt never destroys a foreign window it
@@ -22,6 +22,10 @@ void DropNamedOwner();
 WId& NamedOwnerId() {
   static WId id = 0;
   return id;
+}
+std::string& NamedOwnerHandle() {
+  static std::string handle;
+  return handle;
 }
 
 // Gives its window the focus at the window's first expose, then goes.
@@ -54,6 +58,7 @@ namespace {
 void DropNamedOwner() {
   NamedOwner().reset();
   NamedOwnerId() = 0;
+  NamedOwnerHandle().clear();
 }
 }  // namespace
 
@@ -61,17 +66,46 @@ void SetModalOwnerWindow(WId window) {
   if (window == 0) return DropNamedOwner();
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
     throw EInvalidOperation(AnsiString::FromUtf8("Não há aplicação para receber a janela do caixa"));
-  if (!X11Input::Available())
+  Windowing::WindowSystem& system = Windowing::Current();
+  if (!system.TakesWindowIds())
     throw EInvalidOperation(AnsiString::FromUtf8(
         "Nesta plataforma (" + QGuiApplication::platformName().toStdString() +
-        ") a janela do caixa não pode ser indicada pelo número; o formulário fica acima das outras janelas"));
-  if (!X11Input::WindowExists(window))
+        ") a janela do caixa não pode ser indicada pelo número" +
+        (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+             ? std::string("; indique-a pelo identificador que o xdg-foreign exportou")
+             : std::string("; o formulário fica acima das outras janelas"))));
+  if (!system.WindowExists(window))
     throw EInvalidOperation(AnsiString::FromUtf8("A janela " + std::to_string(window) + " não existe no servidor X"));
   std::unique_ptr<QWindow> owner(QWindow::fromWinId(window));
   if (!owner) throw EInvalidOperation(AnsiString::FromUtf8("A janela do caixa não pôde ser usada"));
   if (!NamedOwner()) qAddPostRoutine(DropNamedOwner);
   NamedOwner() = std::move(owner);
   NamedOwnerId() = window;
+  NamedOwnerHandle().clear();
+}
+
+void SetModalOwnerHandle(const std::string& handle) {
+  if (handle.empty()) return DropNamedOwner();
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+    throw EInvalidOperation(AnsiString::FromUtf8("Não há aplicação para receber a janela do caixa"));
+  switch (Windowing::Current().CheckForeignHandle(handle)) {
+    case Windowing::TForeignHandle::Known: break;
+    case Windowing::TForeignHandle::Unknown:
+      throw EInvalidOperation(AnsiString::FromUtf8("O compositor não conhece a janela exportada \"" + handle + "\""));
+    case Windowing::TForeignHandle::NoImporter:
+      throw EInvalidOperation(AnsiString::FromUtf8(
+          "O compositor não oferece o xdg-foreign (zxdg_importer_v1 ou v2): a janela do caixa não pode ser indicada"));
+    case Windowing::TForeignHandle::NotTaken:
+      throw EInvalidOperation(AnsiString::FromUtf8(
+          "Nesta plataforma (" + QGuiApplication::platformName().toStdString() +
+          ") a janela do caixa não pode ser indicada por um identificador do Wayland"));
+  }
+  DropNamedOwner();
+  NamedOwnerHandle() = handle;
+}
+
+std::string ModalOwnerHandle() {
+  return NamedOwnerHandle();
 }
 
 WId ModalOwnerWindow() {
@@ -82,7 +116,7 @@ QWindow* ModalOwnerFor(const QWidget* window) {
   if (QWidget* modal = QApplication::activeModalWidget(); Usable(modal, window)) return modal->windowHandle();
   if (QWidget* active = QApplication::activeWindow(); Usable(active, window)) return active->windowHandle();
   // A window the till closed since it named it owns nothing.
-  if (NamedOwner() && X11Input::WindowExists(NamedOwnerId())) return NamedOwner().get();
+  if (NamedOwner() && Windowing::Current().WindowExists(NamedOwnerId())) return NamedOwner().get();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (Usable(w, window) && w->windowType() == Qt::Window) return w->windowHandle();
   return nullptr;
@@ -98,7 +132,7 @@ QWindow* AttachToModalOwner(QWidget* window) {
 void TakeInputFocus(QWidget* window) {
   if (!window || !window->isVisible()) return;
   window->activateWindow();
-  if (QWindow* handle = window->windowHandle()) X11Input::SetFocus(handle->winId());
+  if (QWindow* handle = window->windowHandle()) Windowing::Current().SetFocus(handle->winId());
 }
 
 void TakeInputFocusOnceShown(QWidget* window) {

@@ -1,6 +1,7 @@
 #include "ModalInputHold_p.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QWindow>
 
@@ -11,6 +12,9 @@
 namespace {
 // How often a grab another client holds, or a window not mapped yet, is tried again.
 constexpr int kRetryMs = 10;
+// How long the focus must have been away from every window of this
+// application before it counts as another program's.
+constexpr int kSettleMs = 150;
 
 // The holds alive now, outermost first to last.
 int& HoldsAlive() {
@@ -83,5 +87,26 @@ void TModalInputHold::TakeBack() {
   QWidget* top = QApplication::activeModalWidget();
   if (!top || !top->isVisible()) return;
   if (QGuiApplication::focusWindow() == top->windowHandle()) return;
+  // Another program has the keys (a tap on the till's own window): where
+  // only a window that maps takes them back, the held window maps anew.
+  if (!QGuiApplication::focusWindow() && Windowing::Current().OnlyMappingTakesFocus()) {
+    if (top == window_) QTimer::singleShot(kSettleMs, this, [this] { GuardedCall([this] { Remap(); }); });
+    return;
+  }
   TakeInputFocus(top);
+}
+
+void TModalInputHold::Remap() {
+  // The focus passes between this application's own windows through none
+  // for a moment; only a loss that lasts is another program's. A dialog is
+  // never hidden: hiding ends its display.
+  if (!window_ || !window_->isVisible() || QGuiApplication::focusWindow() ||
+      QApplication::activeModalWidget() != window_ || qobject_cast<QDialog*>(window_.data()))
+    return;
+  // The new toplevel is named a child again once it maps (Hold).
+  foreignParent_.reset();
+  focused_ = false;
+  window_->hide();
+  window_->show();
+  window_->raise();
 }

@@ -17,7 +17,8 @@ class TForeignParent;
 // the window maps it takes the keyboard focus (and, with no owner, asks to
 // stay above every window, or becomes the child of the window the till
 // named by handle), and again whenever it loses the focus to a window it
-// does not own (a till's focus proxy); where the window system allows, it
+// does not own (a till's focus proxy, a tap on the till's window; on Wayland
+// by mapping the window anew); where the window system allows, it
 // holds the pointer and the keyboard, so a tap or key aimed at another
 // program's window reaches nothing, neither now nor once the display ends.
 // Only the outermost hold holds them: a dialog over a held form gets its
@@ -40,6 +41,7 @@ class TModalInputHold : public QObject {
  private:
   void Hold();
   void TakeBack();
+  void Remap();
 
   QPointer<QWidget> window_;
   QTimer retry_;

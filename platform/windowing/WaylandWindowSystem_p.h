@@ -11,6 +11,7 @@ class WaylandWindowSystem : public WindowSystem {
  public:
   TForeignHandle CheckForeignHandle(const std::string& handle) override;
   std::unique_ptr<TForeignParent> AttachToForeignParent(QWindow* child, const std::string& handle) override;
+  bool OnlyMappingTakesFocus() const override { return true; }
   std::optional<bool> CapsLock() const override;
 };
 

@@ -60,6 +60,11 @@ class WindowSystem {
   // Gives `window`, shown, the keyboard focus now, also where no window
   // manager does.
   virtual bool SetFocus(WId) { return false; }
+  // Whether the only way to take the keys back from another program is to
+  // map the window anew (a compositor gives a window that maps the focus,
+  // and honours no request without a fresh input serial of the program
+  // that has it).
+  virtual bool OnlyMappingTakesFocus() const { return false; }
 
   // The Caps Lock state, where the window system says it.
   virtual std::optional<bool> CapsLock() const { return std::nullopt; }

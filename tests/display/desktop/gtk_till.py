@@ -23,6 +23,14 @@ gdk = ctypes.CDLL("libgdk-3.so.0")
 Exported = ctypes.CFUNCTYPE(None, ctypes.c_void_p, ctypes.c_char_p, ctypes.c_void_p)
 gdk.gdk_wayland_window_export_handle.restype = ctypes.c_int
 gdk.gdk_wayland_window_export_handle.argtypes = [ctypes.c_void_p, Exported, ctypes.c_void_p, ctypes.c_void_p]
+for name in ("gdk_wayland_display_get_wl_display", "gdk_wayland_window_get_wl_surface", "gdk_window_get_display"):
+    getattr(gdk, name).restype = ctypes.c_void_p
+    getattr(gdk, name).argtypes = [ctypes.c_void_p]
+# GDK 3.24 exports through xdg-foreign v1 only; on a compositor with v2 only
+# (KWin) the till exports its window itself.
+export_v2 = ctypes.CDLL(os.environ["MOX_TILL_EXPORT_V2"])
+export_v2.till_export_v2.restype = ctypes.c_char_p
+export_v2.till_export_v2.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
 ctypes.pythonapi.PyCapsule_GetPointer.restype = ctypes.c_void_p
 ctypes.pythonapi.PyCapsule_GetPointer.argtypes = [ctypes.py_object, ctypes.c_char_p]
 
@@ -60,7 +68,13 @@ def exported(_window, handle, _data):
 
 def export(*_):
     gdk_window = ctypes.pythonapi.PyCapsule_GetPointer(window.get_window().__gpointer__, None)
-    if not gdk.gdk_wayland_window_export_handle(gdk_window, exported, None, None):
+    if gdk.gdk_wayland_window_export_handle(gdk_window, exported, None, None):
+        return False
+    display = gdk.gdk_wayland_display_get_wl_display(gdk.gdk_window_get_display(gdk_window))
+    handle = export_v2.till_export_v2(display, gdk.gdk_wayland_window_get_wl_surface(gdk_window))
+    if handle:
+        GLib.idle_add(capture, handle.decode())
+    else:
         print("error the window could not be exported", flush=True)
         Gtk.main_quit()
     return False

@@ -50,10 +50,14 @@ TModalInputHold::~TModalInputHold() {
   Windowing::WindowSystem& system = Windowing::Current();
   if (grabbed_) system.Ungrab();
   foreignParent_.reset();
-  // Where no window manager hands the focus on, the window that had it gets it back.
-  if (window_ && window_->windowHandle() && previousFocus_ != 0 &&
-      system.Focus() == window_->windowHandle()->winId())
-    system.SetFocus(previousFocus_);
+  // Where no window manager hands the focus on, the window that had it gets
+  // it back: the focus is still the held window's, or, once that has
+  // hidden, nobody's.
+  if (previousFocus_ != 0) {
+    const WId now = system.Focus();
+    if (now == 0 || (window_ && window_->windowHandle() && now == window_->windowHandle()->winId()))
+      system.SetFocus(previousFocus_);
+  }
 }
 
 bool TModalInputHold::eventFilter(QObject* watched, QEvent* e) {

@@ -5,7 +5,9 @@
 
 #include <string>
 
-#include "PlatformProbe.h"
+#include "CallError.h"
+#include "vcl/QtPlatformChoice.h"
+#include "vcl/VclErrors.h"
 
 namespace MoxC {
 
@@ -17,17 +19,26 @@ QPointer<QApplication> ownApplication;
 int argc = 0;
 char* argv[4];
 std::string platformArgument;
-std::string platformChoice;
+std::string platformReason;
 char programName[] = "pkg_mox04526";
 char platformOption[] = "-platform";
+
+TQtPlatformChoice Choose(TTillWindowKind named) {
+  try {
+    return ChooseQtPlatform(named);
+  } catch (const EInvalidOperation& e) {
+    Refuse(MOX_E_NO_APPLICATION, e.Message().ToUtf8());
+  }
+}
 }  // namespace
 
 QCoreApplication& ApplicationForCapture(TTillWindowKind named) {
   // A till's own application, widgets or not: the module says whether it can show the form in it.
   if (QCoreApplication* app = QCoreApplication::instance()) return *app;
-  std::string reason;
-  platformArgument = ChoosePlatform(named, reason);
-  platformChoice = reason;
+  // The probe's connection closes once Qt has its own.
+  const TQtPlatformChoice choice = Choose(named);
+  platformArgument = choice.Platform();
+  platformReason = choice.Reason();
   argc = 3;
   argv[0] = programName;
   argv[1] = platformOption;
@@ -38,7 +49,7 @@ QCoreApplication& ApplicationForCapture(TTillWindowKind named) {
 }
 
 const char* OwnApplicationPlatform() {
-  return platformChoice.c_str();
+  return platformReason.c_str();
 }
 
 void EndOwnApplication() {

@@ -50,14 +50,17 @@ TModalInputHold::~TModalInputHold() {
   Windowing::WindowSystem& system = Windowing::Current();
   if (grabbed_) system.Ungrab();
   foreignParent_.reset();
-  // Where no window manager hands the focus on, the window that had it gets
-  // it back: the focus is still the held window's, or, once that has
-  // hidden, nobody's.
-  if (previousFocus_ != 0) {
-    const WId now = system.Focus();
-    if (now == 0 || (window_ && window_->windowHandle() && now == window_->windowHandle()->winId()))
-      system.SetFocus(previousFocus_);
-  }
+  // Where no window manager hands the focus on, the till gets its own back:
+  // the window that had it, or, where none had it (the pointer chose), the
+  // window the held one belongs to, so the till's keys do not follow the
+  // pointer once the capture is over. Only while the focus is still the
+  // held window's, or, once that has hidden, nobody's.
+  QWindow* handle = window_ ? window_->windowHandle() : nullptr;
+  if (!handle) return;
+  if (const WId now = system.Focus(); now != 0 && now != handle->winId()) return;
+  WId back = previousFocus_;
+  if (back == 0 && handle->transientParent() && !system.WindowManagerRuns()) back = handle->transientParent()->winId();
+  if (back != 0) system.SetFocus(back);
 }
 
 bool TModalInputHold::eventFilter(QObject* watched, QEvent* e) {

@@ -37,8 +37,21 @@ class WindowSystem {
 
   // The till's window by the number its toolkit gives (an X11 window id).
   virtual bool TakesWindowIds() const { return false; }
-  // Whether `window` exists, is not the root and can own a window.
+  // Whether `window` exists.
   virtual bool WindowExists(WId) const { return false; }
+  // Whether `window` is a root window of the display.
+  virtual bool IsRoot(WId) const { return false; }
+  // Whether `window` is mapped and shown.
+  virtual bool Viewable(WId) const { return false; }
+  // The top-level client window `window` belongs to, the one a window
+  // manager manages: `window` itself or the nearest ancestor it manages (a
+  // toolkit's inner window), else a managed descendant (a window manager's
+  // frame, as Tk's `wm frame` gives), else, with no window manager, its
+  // ancestor just below the root. 0 for a root window or a window the
+  // display does not have.
+  virtual WId TopLevelClient(WId) const { return 0; }
+  // Whether a window manager runs, one that hands the focus on itself.
+  virtual bool WindowManagerRuns() const { return false; }
   // The till's window by a handle its toolkit exported.
   virtual TForeignHandle CheckForeignHandle(const std::string&) { return TForeignHandle::NotTaken; }
   // Makes `child`, shown, a child of the window `handle` names; null when

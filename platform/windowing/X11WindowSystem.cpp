@@ -12,7 +12,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace Windowing {
 
@@ -38,7 +40,7 @@ bool IsWindowId(WId window) {
   return window != 0 && window <= 0xFFFFFFFFu;
 }
 
-bool IsRoot(xcb_connection_t* c, xcb_window_t window) {
+bool IsRootWindow(xcb_connection_t* c, xcb_window_t window) {
   for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it))
     if (it.data->root == window) return true;
   return false;
@@ -55,9 +57,10 @@ Owned<xcb_get_window_attributes_reply_t> Attributes(WId window) {
   return a;
 }
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  Owned<xcb_intern_atom_reply_t> a{
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr)};
+// `onlyIfExists`: none where no client has made it yet.
+xcb_atom_t Atom(xcb_connection_t* c, const char* name, bool onlyIfExists = false) {
+  Owned<xcb_intern_atom_reply_t> a{xcb_intern_atom_reply(
+      c, xcb_intern_atom(c, onlyIfExists, static_cast<uint16_t>(std::strlen(name)), name), nullptr)};
   return a.reply ? a.reply->atom : xcb_atom_t(XCB_NONE);
 }
 }  // namespace
@@ -67,8 +70,12 @@ bool X11WindowSystem::Connected() const {
 }
 
 bool X11WindowSystem::WindowExists(WId window) const {
+  return Attributes(window).reply != nullptr;
+}
+
+bool X11WindowSystem::IsRoot(WId window) const {
   xcb_connection_t* c = Connection();
-  return c && Attributes(window).reply != nullptr && !IsRoot(c, static_cast<xcb_window_t>(window));
+  return c && IsWindowId(window) && IsRootWindow(c, static_cast<xcb_window_t>(window));
 }
 
 bool X11WindowSystem::Viewable(WId window) const {
@@ -76,11 +83,78 @@ bool X11WindowSystem::Viewable(WId window) const {
   return a.reply && a.reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
+namespace {
+struct TTree {
+  xcb_window_t root = XCB_NONE;
+  xcb_window_t parent = XCB_NONE;
+  std::vector<xcb_window_t> children;
+};
+
+std::optional<TTree> Tree(xcb_connection_t* c, xcb_window_t w) {
+  Owned<xcb_query_tree_reply_t> t{xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr)};
+  if (!t.reply) return std::nullopt;
+  TTree tree{t.reply->root, t.reply->parent, {}};
+  const xcb_window_t* children = xcb_query_tree_children(t.reply);
+  tree.children.assign(children, children + xcb_query_tree_children_length(t.reply));
+  return tree;
+}
+
+bool HasProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property) {
+  if (property == XCB_NONE) return false;
+  Owned<xcb_get_property_reply_t> p{
+      xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr)};
+  return p.reply && p.reply->type != XCB_NONE;
+}
+
+// A window manager's frame holds the client a few levels down at most.
+constexpr int kFrameDepth = 4;
+
+xcb_window_t ClientBelow(xcb_connection_t* c, xcb_window_t w, xcb_atom_t wmState, int depth) {
+  const std::optional<TTree> tree = Tree(c, w);
+  if (!tree) return XCB_NONE;
+  for (const xcb_window_t child : tree->children)
+    if (HasProperty(c, child, wmState)) return child;
+  if (depth > 1)
+    for (const xcb_window_t child : tree->children)
+      if (const xcb_window_t found = ClientBelow(c, child, wmState, depth - 1)) return found;
+  return XCB_NONE;
+}
+}  // namespace
+
+WId X11WindowSystem::TopLevelClient(WId window) const {
+  xcb_connection_t* c = Connection();
+  if (!c || !IsWindowId(window) || IsRoot(window)) return 0;
+  const xcb_atom_t wmState = Atom(c, "WM_STATE", true);
+  xcb_window_t w = static_cast<xcb_window_t>(window);
+  for (;;) {
+    const std::optional<TTree> tree = Tree(c, w);
+    if (!tree) return 0;
+    if (HasProperty(c, w, wmState)) return w;
+    if (tree->parent == tree->root || tree->parent == XCB_NONE) {
+      // w is the top-level: a frame, or a client no manager manages.
+      const xcb_window_t client = ClientBelow(c, w, wmState, kFrameDepth);
+      return client != XCB_NONE ? client : w;
+    }
+    w = tree->parent;
+  }
+}
+
+bool X11WindowSystem::WindowManagerRuns() const {
+  xcb_connection_t* c = Connection();
+  if (!c) return false;
+  for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it)) {
+    Owned<xcb_get_window_attributes_reply_t> a{
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, it.data->root), nullptr)};
+    if (a.reply && (a.reply->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT)) return true;
+  }
+  return false;
+}
+
 WId X11WindowSystem::Focus() const {
   xcb_connection_t* c = Connection();
   if (!c) return 0;
   Owned<xcb_get_input_focus_reply_t> f{xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)};
-  if (!f.reply || f.reply->focus <= XCB_INPUT_FOCUS_POINTER_ROOT || IsRoot(c, f.reply->focus)) return 0;
+  if (!f.reply || f.reply->focus <= XCB_INPUT_FOCUS_POINTER_ROOT || IsRootWindow(c, f.reply->focus)) return 0;
   return f.reply->focus;
 }
 

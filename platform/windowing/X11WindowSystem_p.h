@@ -13,6 +13,12 @@ class X11WindowSystem : public WindowSystem {
 
   bool TakesWindowIds() const override { return true; }
   bool WindowExists(WId window) const override;
+  bool IsRoot(WId window) const override;
+  bool Viewable(WId window) const override;
+  // WM_STATE marks the windows a manager manages; without one no window has it.
+  WId TopLevelClient(WId window) const override;
+  // A client redirects the root's children.
+  bool WindowManagerRuns() const override;
   void KeepAbove(QWindow* window) override;
   bool HoldsInput() const override { return true; }
   // No event mask: a press or motion over another client's window is
@@ -27,8 +33,6 @@ class X11WindowSystem : public WindowSystem {
   // The locked modifiers of the core keyboard (XKB), which follow the real key.
   std::optional<bool> CapsLock() const override;
 
-  // Whether `window` is mapped and shown.
-  bool Viewable(WId window) const;
 };
 
 }  // namespace Windowing

@@ -42,8 +42,10 @@ class OtherClient {
   xcb_window_t Window(bool map) {
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
     const xcb_window_t w = xcb_generate_id(c_);
+    // Not managed: it maps at once, however busy a window manager is.
+    const uint32_t overrideRedirect = 1;
     xcb_create_window(c_, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 200, 200, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      screen->root_visual, 0, nullptr);
+                      screen->root_visual, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
     if (map) xcb_map_window(c_, w);
     Sync();
     return w;
@@ -106,7 +108,7 @@ std::string Id(const QWidget& w) {
   return std::to_string(w.winId());
 }
 
-bool WaitFor(const std::function<bool()>& done, int ms = 2000) {
+bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
   for (int i = 0; i < ms / 10; ++i) {
     if (done()) return true;
     QTest::qWait(10);
@@ -146,7 +148,7 @@ TEST_F(WindowRoom, AWindowTheTillClosedOwnsNothing) {
   QWidget form;
   ASSERT_NE(ModalOwnerFor(&form), nullptr) << "the named window owns the form";
   till.Destroy(w);
-  EXPECT_EQ(ModalOwnerFor(&form), nullptr) << "gone, it owns nothing";
+  EXPECT_TRUE(WaitFor([&] { return ModalOwnerFor(&form) == nullptr; })) << "gone, it owns nothing";
 }
 
 TEST_F(WindowRoom, AWindowIdBeyond32BitsNamesNoWindow) {
@@ -226,7 +228,9 @@ TEST_F(WindowRoom, TheFormTakesTheFocusFromAnotherClientAndGivesItBack) {
   EXPECT_TRUE(WaitFor([&] { return FocusedWindow() == Id(*form); })) << "and takes it back";
   shown.reset();
   form.reset();
-  EXPECT_TRUE(WaitFor([&] { return FocusedWindow() == tillId; })) << "the window that had it gets it back";
+  // A window manager hands the focus on by its own rules; with none the layer does.
+  if (!WindowManagerRuns())
+    EXPECT_TRUE(WaitFor([&] { return FocusedWindow() == tillId; })) << "the window that had it gets it back";
 }
 
 TEST_F(WindowRoom, ADialogOverTheFormKeepsTheFocus) {

@@ -5,7 +5,9 @@
 # server (Orca refuses to start beside another Orca of the same user, and is
 # never asked to replace one). Speech goes to Speech Dispatcher's dummy
 # output (no synthesizer is installed); what Orca says is read from its
-# debug log, whose path the program finds in MOX_ORCA_LOG. Exits 77
+# debug log, whose path the program finds in MOX_ORCA_LOG. The window
+# manager is openbox, or none with MOX_XVFB_WINDOW_MANAGER=none (a kiosk
+# till). Exits 77
 # (skipped) where Orca, at-spi2-core, dbus-run-session, Xvfb, openbox or a
 # PID namespace is missing; fails, with Orca's last lines, where Orca does
 # not start within 60 s or ends before the program does.
@@ -49,7 +51,7 @@ import orca.debug
 if orca.debug.debugFile:
     orca.debug.debugFile.reconfigure(line_buffering=True)
 PY
-    start_xvfb "$base" 1024x768x24 || { echo "SKIPPED: Xvfb did not start"; tail -n 5 "$base/xvfb.log"; exit 77; }
+    start_xvfb "$base" 1024x768x24 -noreset || { echo "SKIPPED: Xvfb did not start"; tail -n 5 "$base/xvfb.log"; exit 77; }
     export DISPLAY=$display
     "${pid_namespace[@]}" "$0" --session "$base" "$@"
     exit
@@ -69,7 +71,9 @@ cleanup() {
   [ -n "$wm" ] && stop_process "$wm"
 }
 trap cleanup EXIT
-start_openbox "$base" || { echo "SKIPPED: openbox did not start"; tail -n 5 "$base/openbox.log"; exit 77; }
+if [ "${MOX_XVFB_WINDOW_MANAGER:-openbox}" != none ]; then
+  start_openbox "$base" || { echo "SKIPPED: openbox did not start"; tail -n 5 "$base/openbox.log"; exit 77; }
+fi
 export MOX_ORCA_LOG="$base/orca.log"
 orca -u "$base/prefs" --debug-file "$MOX_ORCA_LOG" >"$base/orca.out" 2>&1 &
 orca=$!

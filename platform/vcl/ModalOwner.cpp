@@ -62,12 +62,12 @@ void SetModalOwnerWindow(WId window) {
     throw EInvalidOperation(AnsiString::FromUtf8("Não há aplicação para receber a janela do caixa"));
   const Windowing::WindowSystem& system = Windowing::Current();
   if (!system.TakesWindowIds())
-    throw EInvalidOperation(AnsiString::FromUtf8(
-        "Nesta plataforma (" + QGuiApplication::platformName().toStdString() +
-        ") a janela do caixa não pode ser indicada pelo número" +
-        (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
-             ? std::string("; indique-a pelo identificador que o xdg-foreign exportou")
-             : std::string("; o formulário fica acima das outras janelas"))));
+    throw EInvalidOperation(
+        AnsiString::FromUtf8("Nesta plataforma (" + QGuiApplication::platformName().toStdString() +
+                             ") a janela do caixa não pode ser indicada pelo número" +
+                             (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+                                  ? std::string("; indique-a pelo identificador que o xdg-foreign exportou")
+                                  : std::string("; o formulário fica acima das outras janelas"))));
   if (!system.WindowExists(window))
     throw EInvalidOperation(AnsiString::FromUtf8("A janela " + std::to_string(window) + " não existe no servidor X"));
   if (system.IsRoot(window))
@@ -111,9 +111,9 @@ void SetModalOwnerHandle(const std::string& handle) {
       throw EInvalidOperation(AnsiString::FromUtf8(
           "O compositor não oferece o xdg-foreign (zxdg_importer_v1 ou v2): a janela do caixa não pode ser indicada"));
     case Windowing::TForeignHandle::NotTaken:
-      throw EInvalidOperation(AnsiString::FromUtf8(
-          "Nesta plataforma (" + QGuiApplication::platformName().toStdString() +
-          ") a janela do caixa não pode ser indicada por um identificador do Wayland"));
+      throw EInvalidOperation(
+          AnsiString::FromUtf8("Nesta plataforma (" + QGuiApplication::platformName().toStdString() +
+                               ") a janela do caixa não pode ser indicada por um identificador do Wayland"));
   }
   DropNamedOwner();
   namedOwnerHandle = handle;

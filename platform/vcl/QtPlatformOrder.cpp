@@ -25,8 +25,8 @@ std::vector<TPlatformCandidate> DefaultPlatformOrder(TTillWindowKind named) {
     if (const std::string held = Windowing::HeldX11Display(); !held.empty())
       add("xcb", "o caixa já tem uma conexão com o servidor X " + held);
   if (wayland) {
-    const std::string why =
-        named == TTillWindowKind::Wayland ? "o caixa indicou uma janela do Wayland" : "WAYLAND_DISPLAY indica um compositor";
+    const std::string why = named == TTillWindowKind::Wayland ? "o caixa indicou uma janela do Wayland"
+                                                              : "WAYLAND_DISPLAY indica um compositor";
     add("wayland", why);
     add("wayland-egl", why);
   }

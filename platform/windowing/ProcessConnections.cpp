@@ -30,7 +30,8 @@ std::string DisplayOfSocket(int fd) {
   sockaddr_un peer{};
   socklen_t length = sizeof peer;
   if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0 || peer.sun_family != AF_UNIX) return {};
-  const std::size_t pathLength = length > offsetof(sockaddr_un, sun_path) ? length - offsetof(sockaddr_un, sun_path) : 0;
+  const std::size_t pathLength =
+      length > offsetof(sockaddr_un, sun_path) ? length - offsetof(sockaddr_un, sun_path) : 0;
   if (pathLength == 0) return {};
   // An abstract name starts with a NUL and has no end of its own.
   if (peer.sun_path[0] == '\0') return DisplayOfPeer(std::string_view(peer.sun_path + 1, pathLength - 1));

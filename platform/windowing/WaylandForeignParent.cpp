@@ -145,8 +145,8 @@ TForeignHandle Check(const std::string& handle) {
 std::unique_ptr<TForeignParent> Attach(QWindow* child, const std::string& handle) {
   Importers* importers = ImportersNow();
   if (!child || handle.empty() || !importers || (!importers->v2 && !importers->v1)) return nullptr;
-  auto* surface = static_cast<wl_surface*>(
-      QGuiApplication::platformNativeInterface()->nativeResourceForWindow("surface", child));
+  auto* surface =
+      static_cast<wl_surface*>(QGuiApplication::platformNativeInterface()->nativeResourceForWindow("surface", child));
   if (!surface) return nullptr;
   std::unique_ptr<Imported> imported = Import(importers, handle);
   imported->SetParentOf(surface);

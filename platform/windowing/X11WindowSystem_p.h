@@ -32,7 +32,6 @@ class X11WindowSystem : public WindowSystem {
   bool SetFocus(WId window) override;
   // The locked modifiers of the core keyboard (XKB), which follow the real key.
   std::optional<bool> CapsLock() const override;
-
 };
 
 }  // namespace Windowing

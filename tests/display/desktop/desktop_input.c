@@ -52,9 +52,9 @@ static int allow_x11_user(const char* user) {
   }
   char address[64];
   const int length = snprintf(address, sizeof address, "localuser%c%s", 0, user);
-  xcb_generic_error_t* error = xcb_request_check(
-      c, xcb_change_hosts_checked(c, XCB_HOST_MODE_INSERT, XCB_FAMILY_SERVER_INTERPRETED, (uint16_t)length,
-                                  (const uint8_t*)address));
+  xcb_generic_error_t* error =
+      xcb_request_check(c, xcb_change_hosts_checked(c, XCB_HOST_MODE_INSERT, XCB_FAMILY_SERVER_INTERPRETED,
+                                                    (uint16_t)length, (const uint8_t*)address));
   xcb_disconnect(c);
   if (error) {
     fprintf(stderr, "desktop_input: the X server refused to let %s in\n", user);

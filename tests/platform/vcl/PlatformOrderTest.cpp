@@ -80,8 +80,7 @@ class PlatformOrder : public testing::TestWithParam<OrderRow> {};
 
 TEST_P(PlatformOrder, FollowsTheTillsWindowSystem) {
   const OrderRow& row = GetParam();
-  ScopedEnv wayland("WAYLAND_DISPLAY", row.wayland), socket("WAYLAND_SOCKET", nullptr),
-      display("DISPLAY", row.display);
+  ScopedEnv wayland("WAYLAND_DISPLAY", row.wayland), socket("WAYLAND_SOCKET", nullptr), display("DISPLAY", row.display);
   std::optional<HeldX11Connection> held;
   if (row.holdsX11) {
     held.emplace();
@@ -99,22 +98,31 @@ TEST_P(PlatformOrder, FollowsTheTillsWindowSystem) {
 using K = TTillWindowKind;
 const std::vector<std::string> kWaylandThenX11 = {"wayland", "wayland-egl", "xcb"};
 const std::vector<std::string> kX11ThenWayland = {"xcb", "wayland", "wayland-egl"};
-INSTANTIATE_TEST_SUITE_P(
-    Rows, PlatformOrder,
-    testing::Values(
-        OrderRow{"no_display_names_nothing", nullptr, nullptr, false, K::None, {}, ""},
-        OrderRow{"a_wayland_session_alone", "wayland-0", nullptr, false, K::None, {"wayland", "wayland-egl"},
-                 "WAYLAND_DISPLAY"},
-        OrderRow{"an_x11_session_alone", nullptr, ":0", false, K::None, {"xcb"}, "DISPLAY"},
-        OrderRow{"a_qt_or_gtk_till_on_a_wayland_desktop", "wayland-0", ":0", false, K::None, kWaylandThenX11,
-                 "WAYLAND_DISPLAY"},
-        OrderRow{"a_till_holding_an_x_connection_gets_x11_first", "wayland-0", ":0", true, K::None, kX11ThenWayland,
-                 "conexão com o servidor X"},
-        OrderRow{"a_till_that_named_an_x11_window_gets_x11_first", "wayland-0", ":0", false, K::X11,
-                 kX11ThenWayland, "janela do X11"},
-        OrderRow{"a_till_that_named_a_wayland_handle_gets_wayland_first", "wayland-0", ":0", true, K::Wayland,
-                 kWaylandThenX11, "janela do Wayland"},
-        OrderRow{"an_x_connection_without_display_offers_no_x11", "wayland-0", nullptr, true, K::None,
-                 {"wayland", "wayland-egl"}, "WAYLAND_DISPLAY"}),
-    [](const testing::TestParamInfo<OrderRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, PlatformOrder,
+                         testing::Values(OrderRow{"no_display_names_nothing", nullptr, nullptr, false, K::None, {}, ""},
+                                         OrderRow{"a_wayland_session_alone",
+                                                  "wayland-0",
+                                                  nullptr,
+                                                  false,
+                                                  K::None,
+                                                  {"wayland", "wayland-egl"},
+                                                  "WAYLAND_DISPLAY"},
+                                         OrderRow{
+                                             "an_x11_session_alone", nullptr, ":0", false, K::None, {"xcb"}, "DISPLAY"},
+                                         OrderRow{"a_qt_or_gtk_till_on_a_wayland_desktop", "wayland-0", ":0", false,
+                                                  K::None, kWaylandThenX11, "WAYLAND_DISPLAY"},
+                                         OrderRow{"a_till_holding_an_x_connection_gets_x11_first", "wayland-0", ":0",
+                                                  true, K::None, kX11ThenWayland, "conexão com o servidor X"},
+                                         OrderRow{"a_till_that_named_an_x11_window_gets_x11_first", "wayland-0", ":0",
+                                                  false, K::X11, kX11ThenWayland, "janela do X11"},
+                                         OrderRow{"a_till_that_named_a_wayland_handle_gets_wayland_first", "wayland-0",
+                                                  ":0", true, K::Wayland, kWaylandThenX11, "janela do Wayland"},
+                                         OrderRow{"an_x_connection_without_display_offers_no_x11",
+                                                  "wayland-0",
+                                                  nullptr,
+                                                  true,
+                                                  K::None,
+                                                  {"wayland", "wayland-egl"},
+                                                  "WAYLAND_DISPLAY"}),
+                         [](const testing::TestParamInfo<OrderRow>& info) { return std::string(info.param.name); });
 }  // namespace

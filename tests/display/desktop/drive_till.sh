@@ -71,4 +71,7 @@ result=$(sed -n 's/^result //p' "$out")
 expected_platform=xcb
 [ "$till" = gtk ] && expected_platform=wayland
 grep -q "^platform $expected_platform " "$out" || fail "the form ran on another platform than $expected_platform"
+if [ "$till" = gtk ]; then
+  grep -qx "unknown handle refused 1" "$out" || fail "a handle the compositor does not know was not refused with MOX_E_ARGUMENT"
+fi
 echo "ok: $(grep '^platform' "$out")"

@@ -50,6 +50,12 @@ def values():
 
 def capture(handle):
     try:
+        # A handle the compositor never exported is refused, and names nothing.
+        try:
+            module.set_owner_wayland("nao-exportado")
+            print("error an unknown handle was taken", flush=True)
+        except mox_capture.CaptureError as e:
+            print(f"unknown handle refused {e.code}", flush=True)
         module.set_owner_wayland(handle)
         print(f"platform {module.platform()}", flush=True)
         window.set_sensitive(False)

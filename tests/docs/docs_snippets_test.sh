@@ -152,7 +152,7 @@ c_run "$tmp/c/capture-build/capture"
 step "the GTK 3 till's naming of its window, against the installed header and library"
 cp "$snippets/gtk-wayland-owner.inc" "$tmp/c/name_till_window.c"
 # shellcheck disable=SC2046
-(cd "$tmp/c" && PKG_CONFIG_PATH=$cprefix/lib/pkgconfig cc $san -std=c99 -Wall -Wextra -Werror -shared -fPIC \
-  name_till_window.c $(pkg-config --cflags --libs gtk+-3.0 pkg_mox04526-c) -o libname_till_window.so) \
+(cd "$tmp/c" && export PKG_CONFIG_PATH=$cprefix/lib/pkgconfig && cc $san -std=c99 -Wall -Wextra -Werror -shared \
+  -fPIC name_till_window.c $(pkg-config --cflags --libs gtk+-3.0 pkg_mox04526-c) -o libname_till_window.so) \
   >"$tmp/gtk.log" 2>&1 || { cat "$tmp/gtk.log" >&2; fail "the GTK 3 block"; }
 echo "ok"

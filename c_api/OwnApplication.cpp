@@ -6,6 +6,9 @@
 #include <string>
 
 #include "CallError.h"
+#ifdef _WIN32
+#include "ThisLibrary.h"
+#endif
 #include "vcl/QtPlatformChoice.h"
 #include "vcl/VclErrors.h"
 
@@ -24,6 +27,12 @@ char programName[] = "pkg_mox04526";
 char platformOption[] = "-platform";
 
 TQtPlatformChoice Choose(TTillWindowKind named) {
+#ifdef _WIN32
+  // Qt's plug-ins sit beside this library (platforms\qwindows.dll), as
+  // windeployqt lays them out beside a program: the till's program may be
+  // anywhere.
+  QCoreApplication::addLibraryPath(QString::fromStdWString(ThisLibraryFolder()));
+#endif
   try {
     return ChooseQtPlatform(named);
   } catch (const EInvalidOperation& e) {

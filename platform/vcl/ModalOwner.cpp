@@ -69,7 +69,11 @@ void SetModalOwnerWindow(WId window) {
                                   ? std::string("; indique-a pelo identificador que o xdg-foreign exportou")
                                   : std::string("; o formulário fica acima das outras janelas"))));
   if (!system.WindowExists(window))
+#ifdef _WIN32
+    throw EInvalidOperation(AnsiString::FromUtf8("A janela " + std::to_string(window) + " não existe"));
+#else
     throw EInvalidOperation(AnsiString::FromUtf8("A janela " + std::to_string(window) + " não existe no servidor X"));
+#endif
   if (system.IsRoot(window))
     throw EInvalidOperation(AnsiString::FromUtf8("A janela " + std::to_string(window) +
                                                  " é a janela raiz da tela, não uma janela do caixa"));

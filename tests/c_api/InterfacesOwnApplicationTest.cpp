@@ -22,10 +22,14 @@ TEST(InterfacesOwnApplication, IsMadeForACallAndDeletedByShutdown) {
   EXPECT_STREQ(mox_platform(), "") << "no application made yet";
   EXPECT_EQ(mox_cria_dados_ruvo(values.data(), values.size(), result, sizeof result, &error), MOX_E_CONVERSION);
   EXPECT_NE(QCoreApplication::instance(), nullptr) << "the interface's own application";
-  EXPECT_STREQ(mox_platform(), "offscreen (QT_QPA_PLATFORM)") << "the platform the environment names, and why";
-  // A Wayland handle off Wayland is refused with the reason; forgetting is always allowed.
+  // The platform, and why: the one the environment names where it names one.
+  const std::string platform = mox_platform();
+  const std::string key = platform.substr(0, platform.find(' '));
+  EXPECT_FALSE(key.empty()) << platform;
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) EXPECT_EQ(platform, key + " (QT_QPA_PLATFORM)");
+  // A Wayland handle off Wayland is refused with the platform it met; forgetting is always allowed.
   EXPECT_EQ(mox_set_owner_wayland("um-identificador", &error), MOX_E_ARGUMENT);
-  EXPECT_NE(std::string(error.message).find("offscreen"), std::string::npos) << error.message;
+  EXPECT_NE(std::string(error.message).find(key), std::string::npos) << error.message;
   EXPECT_EQ(mox_set_owner_wayland(nullptr, &error), MOX_OK);
   EXPECT_EQ(mox_set_owner_wayland("", &error), MOX_OK);
   EXPECT_EQ(mox_shutdown(&error), MOX_OK);

@@ -9,6 +9,7 @@
 #include "capture/PinpadCapture.h"
 #include "capture/TCaptureParams.h"
 #include "form/EntryDisplay.h"
+#include "form/HighContrast.h"
 #include "form/TfrmDadosRuvo.h"
 #include "rtl/SysUtils.h"
 #include "vcl/ModalStop.h"
@@ -76,7 +77,13 @@ void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno) 
   stoppable.Watch();
   const TCaptureParams p = TCaptureParams::Read(Params, Params_High);
 
-  if (!frmDadosRuvo) frmDadosRuvo = CreateForm();
+  // A look is given once to a form as its resource makes it, so the default
+  // look is always the resource's own: a change of look makes a new form.
+  if (frmDadosRuvo && HasHighContrast(*frmDadosRuvo) != p.HighContrast()) delete frmDadosRuvo;
+  if (!frmDadosRuvo) {
+    frmDadosRuvo = CreateForm();
+    if (p.HighContrast()) ApplyHighContrast(*frmDadosRuvo);
+  }
   // The reset reads only Params[0]: it gets the title as converted above.
   const Variant title(p.Text(HostValueIndex("title")));
   frmDadosRuvo->InicializaForm(&title, 0);

@@ -35,6 +35,7 @@
 #include "CommandLineView.h"
 #include "TillWindow.h"
 #include "X11Tools.h"
+#include "host/TBlendedBitBtn.h"
 #include "vcl/TForm.h"
 
 namespace {
@@ -562,5 +563,19 @@ TEST_F(Workbench, TheListEditorAsksForTheGroupedEntry) {
   EXPECT_EQ(shown, QStringLiteral("529.982.247-25"));
   EXPECT_EQ(Log(Stream::Out), QStringList{QStringLiteral("52998224725")});
   ExpectScriptedRunPrintsTheLog(QStringLiteral(" --keys '52998224725{Enter}'"));
+}
+// The optional value 18 from the list editor: the form in the high-contrast
+// look, black keys where the default look has grey ones.
+TEST_F(Workbench, TheListEditorAsksForHighContrast) {
+  Find<QSpinBox>(QStringLiteral("Valores na lista"))->setValue(19);
+  Type(QStringLiteral("Valor 18"), QStringLiteral("S"));
+  TColor fill = clWhite;
+  Capture([&](QWidget& modal) {
+    if (auto* form = dynamic_cast<TForm*>(&modal)) {
+      fill = dynamic_cast<TBlendedBitBtn*>(form->FindComponent(AnsiString("sbt1")))->Brush()->Color();
+      QTest::keyClick(form, Qt::Key_Escape);
+    }
+  });
+  EXPECT_EQ(fill, clBlack);
 }
 }  // namespace

@@ -17,6 +17,7 @@
 #include "PinpadEditor.h"
 #include "TillCommandLine.h"
 #include "vcl/Keyboard.h"
+#include "vcl/ModalOwner.h"
 
 namespace {
 // Room left for a window manager's title bar and borders.
@@ -157,5 +158,10 @@ void TillWindow::Capture() {
   // An answer given on screen goes into the command line, so it repeats this run.
   screenAnswer_ = host_.ScreenAnswer();
   SettingsChanged();
+  // The keyboard goes back to the key, however the capture was started (a
+  // click, its shortcut from a field) and whatever window it ended in; with
+  // no window manager nobody else gives it back.
+  capture_->setFocus(Qt::OtherFocusReason);
+  TakeInputFocus(this);
   if (!screenshot_.empty()) grab().save(QString::fromStdString(screenshot_));
 }

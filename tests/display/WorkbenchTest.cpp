@@ -650,19 +650,26 @@ TEST_F(Workbench, TheLogSaysHowTheQuestionWasAnswered) {
   }
 }
 
-// The controls under the log keep their place when the log's scroll bar appears.
+// The controls under the log keep their place as the log fills, its scroll
+// bar appears and the note under the command line changes (a question
+// answered on screen shortens it), in a roomy window and in the smallest.
 TEST_F(Workbench, TheLogKeepsTheControlsInPlaceAsItFills) {
-  auto* command = window_->findChild<CommandLineView*>();
-  auto* log = window_->findChild<CaptureLogView*>();
-  auto* bar = log->findChild<QTextEdit*>()->verticalScrollBar();
-  for (const QSize& size : {window_->size(), window_->minimumSizeHint()}) {
-    SCOPED_TRACE(size.height());
-    window_->findChild<CaptureLogView*>()->findChild<QTextEdit*>()->clear();
-    window_->resize(size);
+  for (bool smallest : {false, true}) {
+    SCOPED_TRACE(smallest ? "smallest" : "roomy");
+    TearDown();
+    SetUp();
+    if (smallest) window_->resize(window_->minimumSizeHint());
+    Choose(QStringLiteral("Caminho"), QStringLiteral("PinPad"));
     QTest::qWait(50);
+    auto* command = window_->findChild<CommandLineView*>();
+    auto* log = window_->findChild<CaptureLogView*>();
+    auto* bar = log->findChild<QTextEdit*>()->verticalScrollBar();
     const QPoint commandAt = command->mapTo(window_.get(), QPoint());
     const QSize logSize = log->size();
-    for (int i = 0; i < 12 && bar->maximum() == 0; ++i) Capture();
+    for (int i = 0; i < 12 && bar->maximum() == 0; ++i)
+      Capture([](QWidget& modal) {
+        if (auto* yes = modal.findChild<QWidget*>(QStringLiteral("btnSim"))) QTest::mouseClick(yes, Qt::LeftButton);
+      });
     ASSERT_GT(bar->maximum(), 0) << "enough lines to scroll";
     QTest::qWait(50);
     EXPECT_EQ(command->mapTo(window_.get(), QPoint()), commandAt);

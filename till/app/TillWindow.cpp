@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "CaptureLogView.h"
@@ -163,5 +164,10 @@ void TillWindow::Capture() {
   // no window manager nobody else gives it back.
   capture_->setFocus(Qt::OtherFocusReason);
   TakeInputFocus(this);
+  // Again once the module's last window is gone: a window manager that
+  // gives the focus to another window as it unmaps may answer after us.
+  QTimer::singleShot(50, this, [this] {
+    if (!isActiveWindow()) TakeInputFocus(this);
+  });
   if (!screenshot_.empty()) grab().save(QString::fromStdString(screenshot_));
 }

@@ -2,7 +2,8 @@
 // it: the title and the entry when the form shows; the entry's new text,
 // once and grouped, after each key pressed over AT-SPI or typed; Shift's
 // and Caps Lock's new state; the emptied entry after Clear; the rejection
-// dialog; and the accepted identifier before the form closes. Orca's own
+// dialog; the form again once its OK closes it; and the accepted
+// identifier before the form closes. Orca's own
 // debug log (its "SPEECH OUTPUT" lines) is the evidence; keys are pressed
 // from another thread, as Orca's own commands would come from its process.
 #include <atomic>
@@ -192,7 +193,7 @@ TEST_F(Orca, ReadsTheFormEveryKeyEveryStateAndTheOutcome) {
             if (reader.RoleName(w) == "dialog") ok = Descendant(reader, w, "push button", "OK");
         if (!ok) std::this_thread::sleep_for(std::chrono::milliseconds(50));
       }
-      if (!ok) return;
+      if (!ok) return void(done = true);
       reader.Press(*ok);
       step("the form again", "Cliente fidelidade frame");
       Press(reader, *window, "push button", "Apagar");

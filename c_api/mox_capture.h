@@ -27,7 +27,15 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#if defined(__GNUC__)
+/* On Windows the functions are exported by mox_capture.dll, C calling
+ * convention (cdecl; on x64 the one convention there is). */
+#if defined(_WIN32)
+#if defined(mox_capture_EXPORTS)
+#define MOX_C_API __declspec(dllexport)
+#else
+#define MOX_C_API __declspec(dllimport)
+#endif
+#elif defined(__GNUC__)
 #define MOX_C_API __attribute__((visibility("default")))
 #else
 #define MOX_C_API

@@ -20,7 +20,11 @@ public static class MoxCapture {
                    VALUE_HIGH_CONTRAST = 18;  // optional, after 17: "S" draws the form in high contrast
   public const int ERROR_CLASS_SIZE = 64, ERROR_MESSAGE_SIZE = 512, RESULT_MIN_SIZE = 17;
   public const int RESULT_SIZE = 64;  // at least MOX_RESULT_MIN_SIZE (17)
+#if WINDOWS
+  const string Library = "mox_capture";  // mox_capture.dll, beside the till's .exe
+#else
   const string Library = "libmox_capture.so.7";
+#endif
 
   [StructLayout(LayoutKind.Sequential)]
   public struct MoxValue {
@@ -74,6 +78,8 @@ public static class MoxCapture {
   static extern int mox_cria_dados_ruvo([In] MoxValue[] values, UIntPtr count, byte[] result, UIntPtr resultSize,
                                         out MoxError error);
   [DllImport(Library)] static extern int mox_shutdown(out MoxError error);
+  // The till's window: on Windows its HWND (Form.Handle), on X11 its window id.
+  [DllImport(Library)] public static extern int mox_set_owner_window(ulong window, out MoxError error);
 
   public class CaptureException : Exception {
     public readonly int Code;

@@ -2,7 +2,8 @@
 # Runs a test program on a real X display: an Xvfb of its own with the
 # openbox window manager (none with MOX_XVFB_WINDOW_MANAGER=none, as on a
 # kiosk till), Qt on its xcb platform, and a runtime folder of its own.
-# Exits 77 (skipped) where Xvfb or openbox cannot start.
+# Exits 77 (skipped) where Xvfb or openbox cannot start. MOX_XVFB_QT_PLATFORM
+# names another Qt platform (windows, for a Windows program under Wine).
 set -u
 program=$1
 shift
@@ -24,4 +25,4 @@ start_xvfb "$base" 1024x768x24 -noreset || { echo "SKIPPED: Xvfb did not start";
 if [ "${MOX_XVFB_WINDOW_MANAGER:-openbox}" != none ]; then
   start_openbox "$base" || { echo "SKIPPED: openbox did not start"; tail -n 5 "$base/openbox.log"; exit 77; }
 fi
-DISPLAY=$display XDG_RUNTIME_DIR="$base/runtime" QT_QPA_PLATFORM=xcb "$program" "$@"
+DISPLAY=$display XDG_RUNTIME_DIR="$base/runtime" QT_QPA_PLATFORM=${MOX_XVFB_QT_PLATFORM:-xcb} "$program" "$@"

@@ -1,20 +1,28 @@
 #include "form/HighContrast.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include <QPalette>
 
 #include "form/TfrmDadosRuvo.h"
+#include "vcl/Graphics.h"
 
 namespace {
-// Black keys with white writing on the white form; a held or checked key
-// turns dark blue, a disabled one mid grey, both still white-on (8.6:1 and
-// 4.9:1) and edged against the white (the same ratios).
+// Black keys with white writing on the white form. A held or checked key
+// turns dark blue and a disabled one mid grey: white on them reads at 8.6:1
+// and 4.9:1, and they stand out from the white by the same ratios.
 constexpr TColor kKey = clBlack;
 constexpr TColor kKeyText = clWhite;
 constexpr TColor kKeyDown = 0xAD4600;      // #0046AD
 constexpr TColor kKeyDisabled = 0x707070;  // #707070
+
+struct TLookColour {
+  const char* className;  // TLabel, TBlendedBitBtn, ...
+  const char* property;   // "Font.Color", "Brush.Color", "DownColor", ...
+  TColor colour;
+};
 
 constexpr std::array kLook{
     TLookColour{"TLabel", "Font.Color", clBlack},
@@ -40,10 +48,9 @@ void WriteColour(QObject* target, std::string_view path, TColor colour) {
 }
 
 // Where a dialog stands over the form, it takes its colours from the form's
-// palette: text and ground, its keys' fill and writing, and their held look.
+// palette: its text, its keys' fill and writing, and their held look.
 QPalette DialogPalette() {
   QPalette palette;
-  palette.setColor(QPalette::Window, Qt::white);
   palette.setColor(QPalette::WindowText, Qt::black);
   palette.setColor(QPalette::Button, ColorToQColor(kKey));
   palette.setColor(QPalette::ButtonText, ColorToQColor(kKeyText));
@@ -52,10 +59,6 @@ QPalette DialogPalette() {
   return palette;
 }
 }  // namespace
-
-std::span<const TLookColour> HighContrastLook() {
-  return kLook;
-}
 
 void ApplyHighContrast(TfrmDadosRuvo& form) {
   if (HasHighContrast(form)) return;

@@ -77,6 +77,7 @@ public static class MoxCapture {
   [DllImport(Library)]
   static extern int mox_cria_dados_ruvo([In] MoxValue[] values, UIntPtr count, byte[] result, UIntPtr resultSize,
                                         out MoxError error);
+  [DllImport(Library)] static extern int mox_prepara_dados_ruvo(out MoxError error);
   [DllImport(Library)] static extern int mox_shutdown(out MoxError error);
   // The till's window: on Windows its HWND (Form.Handle), on X11 its window id.
   [DllImport(Library)] public static extern int mox_set_owner_window(ulong window, out MoxError error);
@@ -103,6 +104,13 @@ public static class MoxCapture {
     newHost.Size = (uint)Marshal.SizeOf(typeof(MoxHost));
     if (mox_set_host(ref newHost, out error) != OK) throw new CaptureException(error);
     Host = newHost;
+  }
+
+  // Builds the form at the till's start-up, so that the first capture costs
+  // what a later one does.
+  public static void Prepare() {
+    MoxError error;
+    if (mox_prepara_dados_ruvo(out error) != OK) throw new CaptureException(error);
   }
 
   // The identifier, or "" for none.

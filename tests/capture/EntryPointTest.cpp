@@ -247,14 +247,19 @@ TEST_F(EntryPoint, TheOptionalFlagGroupsTheEntryLineAndNeverRefuses) {
 }
 
 // The optional flag after the grouped entry: the high-contrast look, by the
-// same rule, never a refusal; each capture in the look it asks for, so the
-// default look after a high-contrast one is the resource's own again.
+// same rule, never a refusal; each capture in the look it asks for (a
+// prepared form too), so the default look after a high-contrast one is the
+// resource's own again.
 TEST_F(EntryPoint, TheSecondOptionalFlagAsksForHighContrastAndNeverRefuses) {
+  auto prepare = reinterpret_cast<void (*)()>(dlsym(handle, "PreparaDadosRuvo"));
+  ASSERT_NE(prepare, nullptr);
+  prepare();
   const struct {
     const char* name;
     std::vector<Variant> optional;  // appended to the seventeen
     TColor key;
   } rows[] = {
+      {"S, on the prepared form", {Variant(AnsiString("N")), Variant(AnsiString("S"))}, clBlack},
       {"seventeen values", {}, clGray},
       {"the grouped entry alone", {Variant(AnsiString("S"))}, clGray},
       {"S", {Variant(AnsiString("N")), Variant(AnsiString("S"))}, clBlack},

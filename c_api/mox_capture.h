@@ -97,7 +97,7 @@ enum {
 
 /* The positions in the till's list of the values the module reads; every
  * other position below MOX_VALUE_COUNT is never looked at and may hold
- * anything, as may every value past MOX_VALUE_GROUPED_ENTRY. Texts convert by the value rules
+ * anything, as may every value past MOX_VALUE_HIGH_CONTRAST. Texts convert by the value rules
  * (integers, reals and booleans give their text); integers must fit in 32
  * bits. */
 enum {
@@ -114,11 +114,14 @@ enum {
   MOX_VALUE_PINPAD_TEXT4 = 15,         /* text: texts[3] */
   MOX_VALUE_PINPAD_TEXT5 = 16,         /* text: texts[4] */
   MOX_VALUE_COUNT = 17,                /* the fewest values a capture takes */
-  MOX_VALUE_GROUPED_ENTRY = 17         /* optional flag, read only when count reaches it: "S" (or
+  MOX_VALUE_GROUPED_ENTRY = 17,        /* optional flag, read only when count reaches it: "S" (or
                                           "s", "1", true, an integer not 0) shows the entry grouped
                                           as the kind it is becoming (529.982.247-25); the result
                                           stays as typed. Any other value leaves it off and is never
                                           refused */
+  MOX_VALUE_HIGH_CONTRAST = 18         /* optional flag, as MOX_VALUE_GROUPED_ENTRY (which then
+                                          comes first): on, the form and its dialogs are drawn in
+                                          high contrast (black keys, black text on white) */
 };
 
 /* One value of the till's list: kind says which field holds it. */
@@ -219,8 +222,8 @@ MOX_C_API int32_t mox_set_host(const MoxHost* host, MoxError* error);
  *   CNPJ         AA.AAA.AAA/AAAA-99   12 digits or capital letters, 2 digits
  * values: the till's list, count values (at least MOX_VALUE_COUNT; the
  * MOX_VALUE_ positions are read, with the same conversions and in the same
- * order as the C++ entry CriaDadosRuvo; MOX_VALUE_GROUPED_ENTRY only when
- * count reaches it). On MOX_OK result holds the identifier, or the empty
+ * order as the C++ entry CriaDadosRuvo; MOX_VALUE_GROUPED_ENTRY and
+ * MOX_VALUE_HIGH_CONTRAST each only when count reaches it). On MOX_OK result holds the identifier, or the empty
  * text when none was given; on an error result is as the till left it and
  * error (which may be null) says why. Bad input is refused before anything
  * is shown. */

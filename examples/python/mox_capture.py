@@ -45,6 +45,7 @@ VALUE_PINPAD_TEXT4 = 15
 VALUE_PINPAD_TEXT5 = 16
 VALUE_COUNT = 17
 VALUE_GROUPED_ENTRY = 17  # optional: "S" shows the entry grouped
+VALUE_HIGH_CONTRAST = 18  # optional, after 17: "S" draws the form in high contrast
 ERROR_CLASS_SIZE = 64
 ERROR_MESSAGE_SIZE = 512
 RESULT_MIN_SIZE = 17

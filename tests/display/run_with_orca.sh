@@ -16,7 +16,8 @@ case ${1:-} in
   --session)  # BASE PROGRAM...: the namespace's first process, so all ends with the session
     base=$2
     shift 2
-    exec dbus-run-session -- "$0" --inside "$base" "$@"
+    session_bus_command "$base"
+    exec "${session_bus[@]}" "$0" --inside "$base" "$@"
     ;;
   --inside)  # BASE PROGRAM...: in the session, on the display the X server outside reported
     base=$2 display=$DISPLAY

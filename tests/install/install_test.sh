@@ -30,7 +30,7 @@ limited() {  # PROGRAM ARGS...
 }
 
 if [ "$mode" = deb ] && [ "$sanitize" = 1 ]; then
-  echo "skipped: the Debian packages are checked in the default preset (sanitizer builds are not shipped)"
+  echo "SKIPPED: sanitizer builds are not packaged"
   exit 77
 fi
 

@@ -108,7 +108,7 @@ function(_mox_install_pkgconfig name component)
 endfunction()
 _mox_install_pkgconfig(pkg_mox04526 development)
 
-install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/TILL-MAKERS.md
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/TILL-MAKERS.md ${CMAKE_SOURCE_DIR}/docs/RELEASES.md
   DESTINATION ${MOX_INSTALL_DOCDIR} COMPONENT module OPTIONAL)
 
 # --- standins -------------------------------------------------------------

@@ -11,13 +11,15 @@
 #     them in /tmp whatever TMPDIR says), and a new folder marked as this
 #     run's (a file .mox-test-run holding MOX_TEST_RUN);
 #   - a new entry in the user's caches (${XDG_CACHE_HOME:-~/.cache});
+#   - a new file in the source tree (SUITE_SOURCE) outside build/, ignored
+#     by git or not (a run-time's cache written beside a script);
 #   - a process of this run still alive: one whose environment holds
 #     MOX_TEST_RUN and that no longer descends from SUITE_PID (the suite
 #     itself, which is still running the check).
 # Other work on the machine is left out: only what this run could have made
 # is compared, so a second copy of the suite beside it changes nothing.
 # The caller exports MOX_TEST_RUN, SUITE_TMPDIR, SUITE_PID, SHARED_TMPDIR,
-# USER_CACHE.
+# USER_CACHE, SUITE_SOURCE.
 set -uo pipefail
 mode=$1 state=$2
 
@@ -26,6 +28,12 @@ shared_entries() {
   for d in /tmp /tmp/.X11-unix "$SHARED_TMPDIR"; do
     [ -d "$d" ] && find "$d" -mindepth 1 -maxdepth 1 2>/dev/null
   done | sort -u
+}
+# Files git does not track, ignored ones included, outside build/; none
+# where the tree is no git checkout.
+source_entries() {
+  git -C "$SUITE_SOURCE" status --porcelain --ignored --untracked-files=all 2>/dev/null |
+    sed -n 's/^\(??\|!!\) //p' | grep -v '^build/' | sort
 }
 cache_entries() { [ -d "$USER_CACHE" ] && find "$USER_CACHE" -mindepth 1 -maxdepth 2 2>/dev/null | sort; }
 
@@ -57,6 +65,7 @@ snapshot)
   mkdir -p "$state"
   shared_entries >"$state/shared.before"
   cache_entries >"$state/cache.before"
+  source_entries >"$state/source.before"
   exit 0
   ;;
 check) ;;
@@ -87,6 +96,10 @@ done < <(comm -13 "$state/shared.before" <(shared_entries))
 while IFS= read -r f; do
   left+=("in the user's caches: $f")
 done < <(comm -13 "$state/cache.before" <(cache_entries))
+
+while IFS= read -r f; do
+  left+=("in the source tree: $f")
+done < <(comm -13 "$state/source.before" <(source_entries))
 
 # A process may be ending as the run ends: give it five seconds.
 deadline=$((SECONDS + 5))

@@ -72,6 +72,14 @@ session_bus_command() {  # BASE
   session_bus=(dbus-run-session --config-file="$1/session-bus.conf" --)
 }
 
+# Notes display N as this run's where script/test runs the suite (MOX_TEST_RUN
+# names its folder), so its check of what is left looks at N's lock and
+# socket, and at no other server's on the machine.
+record_x_display() {  # N
+  [ -n "${MOX_TEST_RUN:-}" ] && [ -d "$MOX_TEST_RUN" ] && echo "$1" >>"$MOX_TEST_RUN/x-displays"
+  return 0
+}
+
 # Starts Xvfb on a display number it picks itself (-displayfd), so parallel
 # runs never race for one; sets `xvfb` (its PID) and `display` (":N").
 # -noreset: without it the server resets whenever its last client leaves,
@@ -86,6 +94,7 @@ start_xvfb() {  # BASE SCREEN [XVFB ARG]...
   xvfb=$!
   read -r -t 30 n <"$base/displayfd" || n=
   rm -f "$base/displayfd"
+  [ -n "$n" ] && record_x_display "$n"
   display=:$n
   [ -n "$n" ]
 }
@@ -118,6 +127,7 @@ remove_x_display_files() {  # PID
     [ -f "$lock" ] && [ "$(tr -d ' \n' <"$lock" 2>/dev/null)" = "$1" ] || continue
     n=${lock#/tmp/.X}
     n=${n%-lock}
+    record_x_display "$n"
     rm -f "$lock" "/tmp/.X11-unix/X$n"
   done
 }

@@ -1,32 +1,52 @@
 #!/usr/bin/env bash
-# leftovers.sh snapshot|check STATE
+# usage: leftovers.sh snapshot|check STATE
 #
 # What a run of the suite leaves behind. `snapshot` records, before the run,
-# the shared temporary folder (/tmp, and TMPDIR if it names another) and the
-# user's caches; `check`, after it, prints what the run left and exits 1 when
-# it left anything:
+# the shared temporary folder, the user's HOME and caches and the source
+# tree; `check`, after it, prints what the run left and exits 1 when it left
+# anything:
 #   - anything in the suite's own temporary folder (SUITE_TMPDIR);
-#   - in the shared temporary folder, a new X display lock whose holder has
-#     ended, or a new X socket without a lock (X servers and compositors put
-#     them in /tmp whatever TMPDIR says), and a new folder marked as this
-#     run's (a file .mox-test-run holding MOX_TEST_RUN);
-#   - a new entry in the user's caches (${XDG_CACHE_HOME:-~/.cache});
+#   - the lock or socket of an X display this run's wrappers held (they note
+#     each in MOX_TEST_RUN/x-displays) once its server has ended: X servers
+#     and compositors put them in /tmp whatever TMPDIR says;
+#   - a folder in the shared temporary folder marked as this run's (a file
+#     .mox-test-run holding MOX_TEST_RUN);
+#   - a new entry in the user's HOME or caches of a kind the suite's tools
+#     write (USER_HOME_KINDS below), for a tool that finds HOME without
+#     $HOME (the tests run with a HOME of their own);
 #   - a new file in the source tree (SUITE_SOURCE) outside build/, ignored
 #     by git or not (a run-time's cache written beside a script);
 #   - a process of this run still alive: one whose environment holds
 #     MOX_TEST_RUN and that no longer descends from SUITE_PID (the suite
 #     itself, which is still running the check).
-# Other work on the machine is left out: only what this run could have made
-# is compared, so a second copy of the suite beside it changes nothing.
-# The caller exports MOX_TEST_RUN, SUITE_TMPDIR, SUITE_PID, SHARED_TMPDIR,
-# USER_CACHE, SUITE_SOURCE.
+# Only what this run could have made is compared: other work on the machine,
+# a second copy of the suite among it, writes its own caches, X displays and
+# temporary files, and changes nothing here.
+# The caller exports MOX_TEST_RUN (the run's own folder, also the mark in its
+# processes' environment), SUITE_TMPDIR, SUITE_PID, SHARED_TMPDIR,
+# USER_HOME, USER_CACHE and SUITE_SOURCE.
 set -uo pipefail
 mode=$1 state=$2
 
-shared_entries() {
+# What the suite's tools write into a HOME, relative to it: the window
+# manager, the font and settings caches, the screen reader and its speech,
+# the run-times of the example hosts.
+USER_HOME_KINDS=(.cache/openbox .config/openbox .cache/fontconfig .cache/dconf .config/dconf .cache/orca
+  .local/share/orca .config/orca .cache/speech-dispatcher .config/speech-dispatcher .cache/at-spi
+  .cache/mesa_shader_cache .cache/qtshadercache .java .mono .config/.mono .fpc.cfg .dbus)
+
+home_entries() {
+  local kind
+  for kind in "${USER_HOME_KINDS[@]}"; do
+    [ -e "$USER_HOME/$kind" ] && echo "$USER_HOME/$kind"
+    case $kind in .cache/*) [ -e "$USER_CACHE/${kind#.cache/}" ] && echo "$USER_CACHE/${kind#.cache/}" ;; esac
+  done | sort -u
+}
+# Folders in the shared temporary folder, for the marked ones.
+shared_folders() {
   local d
-  for d in /tmp /tmp/.X11-unix "$SHARED_TMPDIR"; do
-    [ -d "$d" ] && find "$d" -mindepth 1 -maxdepth 1 2>/dev/null
+  for d in /tmp "$SHARED_TMPDIR"; do
+    [ -d "$d" ] && find "$d" -mindepth 1 -maxdepth 1 -type d 2>/dev/null
   done | sort -u
 }
 # Files git does not track, ignored ones included, outside build/; none
@@ -35,7 +55,6 @@ source_entries() {
   git -C "$SUITE_SOURCE" status --porcelain --ignored --untracked-files=all 2>/dev/null |
     sed -n 's/^\(??\|!!\) //p' | grep -v '^build/' | sort
 }
-cache_entries() { [ -d "$USER_CACHE" ] && find "$USER_CACHE" -mindepth 1 -maxdepth 2 2>/dev/null | sort; }
 
 # Whether PID descends from ANCESTOR (PID itself included).
 descends_from() {  # PID ANCESTOR
@@ -63,8 +82,8 @@ run_processes() {
 case $mode in
 snapshot)
   mkdir -p "$state"
-  shared_entries >"$state/shared.before"
-  cache_entries >"$state/cache.before"
+  shared_folders >"$state/shared.before"
+  home_entries >"$state/home.before"
   source_entries >"$state/source.before"
   exit 0
   ;;
@@ -77,25 +96,26 @@ while IFS= read -r f; do
   left+=("in the suite's temporary folder: $f")
 done < <(find "$SUITE_TMPDIR" -mindepth 1 -maxdepth 2 2>/dev/null)
 
-while IFS= read -r f; do
-  case $f in
-  /tmp/.X*-lock)
-    holder=$(tr -dc '0-9' <"$f" 2>/dev/null)
-    [ -n "$holder" ] && kill -0 "$holder" 2>/dev/null || left+=("an X display lock whose holder ended: $f")
-    ;;
-  /tmp/.X11-unix/X*)
-    [ -e "/tmp/.X${f#/tmp/.X11-unix/X}-lock" ] || left+=("an X socket without its lock: $f")
-    ;;
-  *)
-    [ -d "$f" ] && [ "$(cat "$f/.mox-test-run" 2>/dev/null)" = "$MOX_TEST_RUN" ] &&
-      left+=("a folder of this run: $f")
-    ;;
-  esac
-done < <(comm -13 "$state/shared.before" <(shared_entries))
+# An X display of this run: its lock, once its server has ended, and its socket.
+if [ -f "$MOX_TEST_RUN/x-displays" ]; then
+  for n in $(sort -un "$MOX_TEST_RUN/x-displays"); do
+    lock=/tmp/.X$n-lock
+    if [ -f "$lock" ]; then
+      holder=$(tr -dc '0-9' <"$lock" 2>/dev/null)
+      [ -n "$holder" ] && kill -0 "$holder" 2>/dev/null && continue  # another server took the number
+      left+=("the lock of X display :$n, whose server ended: $lock")
+    fi
+    [ -e "/tmp/.X11-unix/X$n" ] && [ ! -f "$lock" ] && left+=("the socket of X display :$n: /tmp/.X11-unix/X$n")
+  done
+fi
 
 while IFS= read -r f; do
-  left+=("in the user's caches: $f")
-done < <(comm -13 "$state/cache.before" <(cache_entries))
+  [ "$(cat "$f/.mox-test-run" 2>/dev/null)" = "$MOX_TEST_RUN" ] && left+=("a folder of this run: $f")
+done < <(comm -13 "$state/shared.before" <(shared_folders))
+
+while IFS= read -r f; do
+  left+=("in the user's HOME or caches: $f")
+done < <(comm -13 "$state/home.before" <(home_entries))
 
 while IFS= read -r f; do
   left+=("in the source tree: $f")

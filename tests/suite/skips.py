@@ -24,7 +24,9 @@ def skips(junit):
     for case in ET.parse(junit).getroot().iter("testcase"):
         out = case.findtext("system-out") or ""
         printed = re.search(r"^SKIPPED: (.*)$", out, re.M)
-        gtest = re.search(r"^\[  SKIPPED \] (\S+) \(", out, re.M)
+        # A case's own line ("[  SKIPPED ] Suite.Case (0 ms)") or the summary's list
+        # of names at the end; not the summary's count ("[  SKIPPED ] 1 test, ...").
+        gtest = re.search(r"^\[  SKIPPED \] ([A-Za-z_]\S*)(?: \(.*)?$", out, re.M)
         if case.get("status") == "notrun" and case.find("skipped") is not None:
             yield case.get("name"), printed.group(1) if printed else "(no reason printed)"
         elif gtest:

@@ -12,18 +12,21 @@ trap 'rm -rf "$tmp"' EXIT
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
-# One ctest project per case: NAME, the program's output, its exit status.
-run_case() {  # CASE NAME OUTPUT EXIT
+# One ctest project per case: a test NAME that prints the lines of OUTPUT
+# (given one a line on standard input) and exits with EXIT.
+run_case() {  # CASE NAME EXIT <OUTPUT
   mkdir -p "$tmp/$1"
+  cat >"$tmp/$1/output"
   cat >"$tmp/$1/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.25)
 project(planted NONE)
 enable_testing()
-add_test(NAME $2 COMMAND sh -c "printf '%s\\\\n' '$3'; exit $4")
+add_test(NAME $2 COMMAND sh -c "cat '$tmp/$1/output'; exit $3")
 set_tests_properties($2 PROPERTIES SKIP_RETURN_CODE 77)
 CMAKE
   "$cmake" -S "$tmp/$1" -B "$tmp/$1/build" >/dev/null &&
-    (cd "$tmp/$1/build" && "$ctest" --output-junit junit.xml >/dev/null) ||
+    (cd "$tmp/$1/build" && "$ctest" --output-junit junit.xml --test-output-size-passed 1048576 \
+      --test-output-truncation middle >/dev/null) ||
     { fail "$1: ctest did not run"; return 1; }
 }
 
@@ -34,15 +37,21 @@ check() {  # CASE PRESET EXPECTED-STATUS
   [ "$got" = "$3" ] || fail "$1 in $2: skips.py exited $got, not $3"
 }
 
-run_case designed install.deb "SKIPPED: sanitizer builds are not packaged" 77 && {
+run_case designed install.deb 77 <<<"SKIPPED: sanitizer builds are not packaged" && {
   check designed asan 0
   check designed default 1
 }
-run_case display RealDisplay "SKIPPED: openbox did not start" 77 && check display default 1
-run_case gtest RealDisplay "[  SKIPPED ] RealDisplay.CapsLock (0 ms)" 0 && check gtest default 1
-run_case other_reason install.deb "SKIPPED: lintian is not installed" 77 && check other_reason asan 1
-run_case silent install.deb "" 77 && check silent asan 1
-run_case passed RealDisplay "[       OK ] RealDisplay.CapsLock (5 ms)" 0 && check passed default 0
+run_case display RealDisplay 77 <<<"SKIPPED: openbox did not start" && check display default 1
+run_case gtest RealDisplay 0 <<<"[  SKIPPED ] RealDisplay.CapsLock (0 ms)" && check gtest default 1
+run_case other_reason install.deb 77 <<<"SKIPPED: lintian is not installed" && check other_reason asan 1
+run_case silent install.deb 77 </dev/null && check silent asan 1
+# A long program's output: its skipped case first, its summary at the end.
+{
+  echo "[  SKIPPED ] RealDisplay.CapsLock (0 ms)"
+  seq 1 300000  # past the 1 MB kept: the middle is cut
+  printf '%s\n' "[  SKIPPED ] 1 test, listed below:" "[  SKIPPED ] RealDisplay.CapsLock"
+} | run_case long RealDisplay 0 && check long default 1
+run_case passed RealDisplay 0 <<<"[       OK ] RealDisplay.CapsLock (5 ms)" && check passed default 0
 
 # Every designed skip names a preset and a test of the suite, and a reason.
 while IFS='|' read -r preset name reason; do

@@ -72,11 +72,11 @@ session_bus_command() {  # BASE
   session_bus=(dbus-run-session --config-file="$1/session-bus.conf" --)
 }
 
-# Notes display N as this run's where script/test runs the suite (MOX_TEST_RUN
-# names its folder), so its check of what is left looks at N's lock and
-# socket, and at no other server's on the machine.
-record_x_display() {  # N
-  [ -n "${MOX_TEST_RUN:-}" ] && [ -d "$MOX_TEST_RUN" ] && echo "$1" >>"$MOX_TEST_RUN/x-displays"
+# Notes that server PID holds display N where script/test runs the suite
+# (MOX_TEST_RUN names its folder), so its check of what is left looks at the
+# locks this run's servers wrote, and at no other server's on the machine.
+record_x_display() {  # N PID
+  [ -n "${MOX_TEST_RUN:-}" ] && [ -d "$MOX_TEST_RUN" ] && echo "$1 $2" >>"$MOX_TEST_RUN/x-displays"
   return 0
 }
 
@@ -94,7 +94,7 @@ start_xvfb() {  # BASE SCREEN [XVFB ARG]...
   xvfb=$!
   read -r -t 30 n <"$base/displayfd" || n=
   rm -f "$base/displayfd"
-  [ -n "$n" ] && record_x_display "$n"
+  [ -n "$n" ] && record_x_display "$n" "$xvfb"
   display=:$n
   [ -n "$n" ]
 }
@@ -127,7 +127,7 @@ remove_x_display_files() {  # PID
     [ -f "$lock" ] && [ "$(tr -d ' \n' <"$lock" 2>/dev/null)" = "$1" ] || continue
     n=${lock#/tmp/.X}
     n=${n%-lock}
-    record_x_display "$n"
+    record_x_display "$n" "$1"
     rm -f "$lock" "/tmp/.X11-unix/X$n"
   done
 }

@@ -6,9 +6,10 @@
 # tree; `check`, after it, prints what the run left and exits 1 when it left
 # anything:
 #   - anything in the suite's own temporary folder (SUITE_TMPDIR);
-#   - the lock or socket of an X display this run's wrappers held (they note
-#     each in MOX_TEST_RUN/x-displays) once its server has ended: X servers
-#     and compositors put them in /tmp whatever TMPDIR says;
+#   - the lock and socket of an X display whose lock names one of this run's
+#     servers (the wrappers note each display and server in
+#     MOX_TEST_RUN/x-displays): X servers and compositors put them in /tmp
+#     whatever TMPDIR says, and a server that is killed leaves them;
 #   - a folder in the shared temporary folder marked as this run's (a file
 #     .mox-test-run holding MOX_TEST_RUN);
 #   - a new entry in the user's HOME or caches of a kind the suite's tools
@@ -96,17 +97,14 @@ while IFS= read -r f; do
   left+=("in the suite's temporary folder: $f")
 done < <(find "$SUITE_TMPDIR" -mindepth 1 -maxdepth 2 2>/dev/null)
 
-# An X display of this run: its lock, once its server has ended, and its socket.
+# An X display whose lock still names the server of this run that held it.
 if [ -f "$MOX_TEST_RUN/x-displays" ]; then
-  for n in $(sort -un "$MOX_TEST_RUN/x-displays"); do
+  while read -r n server; do
     lock=/tmp/.X$n-lock
-    if [ -f "$lock" ]; then
-      holder=$(tr -dc '0-9' <"$lock" 2>/dev/null)
-      [ -n "$holder" ] && kill -0 "$holder" 2>/dev/null && continue  # another server took the number
-      left+=("the lock of X display :$n, whose server ended: $lock")
-    fi
-    [ -e "/tmp/.X11-unix/X$n" ] && [ ! -f "$lock" ] && left+=("the socket of X display :$n: /tmp/.X11-unix/X$n")
-  done
+    [ "$(tr -dc '0-9' 2>/dev/null <"$lock")" = "$server" ] || continue
+    left+=("the lock of X display :$n, held by this run's server $server: $lock")
+    [ -e "/tmp/.X11-unix/X$n" ] && left+=("the socket of X display :$n: /tmp/.X11-unix/X$n")
+  done < <(sort -u "$MOX_TEST_RUN/x-displays")
 fi
 
 while IFS= read -r f; do

@@ -124,7 +124,7 @@ start_openbox() {  # BASE
 remove_x_display_files() {  # PID
   local lock n
   for lock in /tmp/.X*-lock; do
-    [ -f "$lock" ] && [ "$(tr -d ' \n' <"$lock" 2>/dev/null)" = "$1" ] || continue
+    [ -f "$lock" ] && [ "$(tr -dc '0-9' 2>/dev/null <"$lock")" = "$1" ] || continue
     n=${lock#/tmp/.X}
     n=${n%-lock}
     record_x_display "$n" "$1"

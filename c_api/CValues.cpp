@@ -51,8 +51,16 @@ std::vector<Variant> ToVariants(const MoxValue* values, std::size_t count) {
   if (count < static_cast<std::size_t>(Cli_Mox04526::kHostValueCount)) return list;
   for (const Cli_Mox04526::THostValue& row : Cli_Mox04526::kHostValues) {
     const auto index = static_cast<std::size_t>(row.index);
-    if (index < list.size() && row.kind != Cli_Mox04526::THostValueKind::Unread)
+    if (index >= list.size() || row.kind == Cli_Mox04526::THostValueKind::Unread) continue;
+    if (row.kind != Cli_Mox04526::THostValueKind::Flag) {
       list[index] = ToVariant(values[index], index);
+      continue;
+    }
+    // A flag is never refused: a value that cannot even be read leaves it off.
+    try {
+      list[index] = ToVariant(values[index], index);
+    } catch (const CallError&) {
+    }
   }
   return list;
 }

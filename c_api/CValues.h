@@ -14,7 +14,8 @@ namespace MoxC {
 // are checked and converted (text from UTF-8 to Windows-1252), every other
 // one stays empty and is never looked at. Refuses (MOX_E_ARGUMENT) a null
 // list, a kind out of range, a null text, and text that is not UTF-8 or
-// holds a character the code page lacks; the message names the index. A
+// holds a character the code page lacks; the message names the index (a
+// flag's value that cannot be read is left empty: off, never refused). A
 // list shorter than the module reads is handed on as short and unread: the
 // module refuses it.
 std::vector<Variant> ToVariants(const MoxValue* values, std::size_t count);

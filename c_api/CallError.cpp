@@ -46,6 +46,8 @@ CallError CurrentError() noexcept {
       throw;
     } catch (const CallError& e) {
       return e;
+    } catch (const Cli_Mox04526::ECaptureStopped& e) {
+      return {MOX_E_STOPPED, e.ClassName(), e.what()};
     } catch (const Cli_Mox04526::ECaptureWrongThread& e) {
       return {MOX_E_THREAD, e.ClassName(), e.what()};
     } catch (const Cli_Mox04526::ECaptureNoApplication& e) {
@@ -74,23 +76,37 @@ CallError CurrentError() noexcept {
   }
 }
 
+namespace {
+// Every code of the header, named by the header's own identifier: the one
+// list mox_error_name reads (tests/c_api/HeaderConstantsTest.cpp checks it
+// against the header, and the bindings against the header).
+#define MOX_NAMED(code) \
+  { code, #code }
+constexpr struct {
+  int32_t code;
+  const char* name;
+} kCodeNames[] = {
+    MOX_NAMED(MOX_OK),
+    MOX_NAMED(MOX_E_ARGUMENT),
+    MOX_NAMED(MOX_E_RESULT_BUFFER),
+    MOX_NAMED(MOX_E_TOO_FEW_VALUES),
+    MOX_NAMED(MOX_E_CONVERSION),
+    MOX_NAMED(MOX_E_THREAD),
+    MOX_NAMED(MOX_E_BUSY),
+    MOX_NAMED(MOX_E_NO_APPLICATION),
+    MOX_NAMED(MOX_E_HOST),
+    MOX_NAMED(MOX_E_MODULE),
+    MOX_NAMED(MOX_E_FAILED),
+    MOX_NAMED(MOX_E_PROCESS),
+    MOX_NAMED(MOX_E_STOPPED),
+};
+#undef MOX_NAMED
+}  // namespace
+
 const char* ErrorName(int32_t code) noexcept {
-  switch (code) {
-    case MOX_OK: return "MOX_OK";
-    case MOX_E_ARGUMENT: return "MOX_E_ARGUMENT";
-    case MOX_E_RESULT_BUFFER: return "MOX_E_RESULT_BUFFER";
-    case MOX_E_TOO_FEW_VALUES: return "MOX_E_TOO_FEW_VALUES";
-    case MOX_E_CONVERSION: return "MOX_E_CONVERSION";
-    case MOX_E_THREAD: return "MOX_E_THREAD";
-    case MOX_E_BUSY: return "MOX_E_BUSY";
-    case MOX_E_NO_APPLICATION: return "MOX_E_NO_APPLICATION";
-    case MOX_E_HOST: return "MOX_E_HOST";
-    case MOX_E_MODULE: return "MOX_E_MODULE";
-    case MOX_E_FAILED: return "MOX_E_FAILED";
-    case MOX_E_PROCESS: return "MOX_E_PROCESS";
-    case MOX_E_STOPPED: return "MOX_E_STOPPED";
-    default: return "";
-  }
+  for (const auto& c : kCodeNames)
+    if (c.code == code) return c.name;
+  return "";
 }
 
 }  // namespace MoxC

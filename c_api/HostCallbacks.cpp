@@ -1,18 +1,20 @@
 #include "HostCallbacks.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "CValues.h"
 #include "CallError.h"
-#include "CaptureStop.h"
 #include "_cmn/HostChecks.h"
 #include "host/Pkg_Sul00071.h"
 #include "host/Pkg_Sul00072.h"
 #include "rtl/Utf8.h"
 #include "rtl/Variant.h"
+#include "vcl/ModalStop.h"
 
 namespace MoxC {
 
@@ -38,7 +40,7 @@ void CallHost(const char* service, Callback callback, Args... args) {
 // Once the till asked the capture to end, no service of the till that
 // would go on with it is called; the capture unwinds instead.
 void RefuseWhenStopped() {
-  if (StopRequested()) throw EHostServiceError(AnsiString::FromUtf8("A captura foi encerrada pelo caixa"));
+  if (ModalStopRequested()) throw EHostServiceError(AnsiString::FromUtf8("A captura foi encerrada pelo caixa"));
 }
 
 // The text the PIN pad wrote, checked as every text from the till is.
@@ -97,17 +99,33 @@ void FiscalReports(TComponent*, TObject*, Word& Key) {
 }
 }  // namespace
 
-// The till's MoxHost as this library declares it: the fields its size
-// covers in full are the till's, the rest (added after the till was built)
+namespace {
+// The sizes of MoxHost that released headers declared, oldest first: a
+// till's size must be one of them, so every field it covers is whole. A
+// release that adds fields appends the size that ends after its last.
+constexpr std::size_t kReleasedHostSizes[] = {
+    offsetof(MoxHost, fiscal_reports) + sizeof(MoxFiscalReports),  // 6.25.11, MOX_CAPTURE_7
+};
+static_assert(kReleasedHostSizes[std::size(kReleasedHostSizes) - 1] == sizeof(MoxHost),
+              "the newest released size is this header's");
+
+std::string ReleasedHostSizes() {
+  std::string sizes;
+  for (const std::size_t size : kReleasedHostSizes) sizes += (sizes.empty() ? "" : ", ") + std::to_string(size);
+  return sizes;
+}
+}  // namespace
+
+// The till's MoxHost as this library declares it: the fields its released
+// size covers are the till's, the rest (added after the till was built)
 // null.
 MoxHost Copy(const MoxHost* host) {
   MoxHost copy{};
   if (!host) return copy;
-  constexpr std::size_t smallest = offsetof(MoxHost, context) + sizeof(void*);
-  if (host->size < smallest || host->size > sizeof(MoxHost))
-    Refuse(MOX_E_ARGUMENT, "MoxHost.size deve ser sizeof(MoxHost), entre " + std::to_string(smallest) + " e " +
-                               std::to_string(sizeof(MoxHost)) + " nesta versão (recebido " +
-                               std::to_string(host->size) + ")");
+  if (std::find(std::begin(kReleasedHostSizes), std::end(kReleasedHostSizes), host->size) ==
+      std::end(kReleasedHostSizes))
+    Refuse(MOX_E_ARGUMENT, "MoxHost.size deve ser sizeof(MoxHost) de uma versão do cabeçalho: " + ReleasedHostSizes() +
+                               " nesta versão (recebido " + std::to_string(host->size) + ")");
   std::memcpy(&copy, host, host->size);
   copy.size = sizeof copy;
   return copy;

@@ -16,9 +16,9 @@ class EHostServiceError : public Exception {
 };
 
 // Puts the till's callbacks behind the host kit's procedure variables and
-// checks; null unsets them all. A MoxHost shorter than this library's (a
+// checks; null unsets them all. A MoxHost of an older released size (a
 // till built with an older header) has its missing fields taken as null;
-// one whose size no version declares is refused (MOX_E_ARGUMENT). Once a
+// any size no released header declares is refused (MOX_E_ARGUMENT). Once a
 // capture was asked to stop, busy_on and pinpad_read are no longer called.
 void RegisterHost(const MoxHost* host);
 

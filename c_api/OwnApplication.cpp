@@ -57,7 +57,9 @@ OwnRuntimeFolder runtimeFolder;
 QCoreApplication& ApplicationForCapture() {
   // A till's own application, widgets or not: the module says whether it can show the form in it.
   if (QCoreApplication* app = QCoreApplication::instance()) return *app;
-  platformArgument = ChoosePlatform();
+  // The probe's connection closes once Qt has its own.
+  const TPlatformChoice choice = ChoosePlatform();
+  platformArgument = choice.Platform();
   argc = 3;
   argv[0] = programName;
   argv[1] = platformOption;

@@ -54,8 +54,4 @@ void ClaimOrCheckOwnerThread() {
     Refuse(MOX_E_THREAD, "As chamadas da interface C devem vir sempre da mesma thread: a que fez a primeira chamada");
 }
 
-bool OnOwnerThread() {
-  return owner.load() == ThisThreadMark() && InOwnerProcess();
-}
-
 }  // namespace MoxC

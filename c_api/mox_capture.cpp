@@ -10,7 +10,6 @@
 
 #include "CValues.h"
 #include "CallError.h"
-#include "CaptureStop.h"
 #include "HostCallbacks.h"
 #include "OwnApplication.h"
 #include "OwnerThread.h"
@@ -18,13 +17,14 @@
 #include "capture/TCaptureParams.h"
 #include "rtl/Exception.h"
 #include "vcl/ModalOwner.h"
+#include "vcl/ModalStop.h"
 #include "vcl/VclErrors.h"
 
 using namespace MoxC;
 
 namespace {
 void RefuseWhileCapturing(const char* what) {
-  if (CaptureRunning()) Refuse(MOX_E_BUSY, std::string(what) + " durante uma captura");
+  if (ModalStopScopeOpen()) Refuse(MOX_E_BUSY, std::string(what) + " durante uma captura");
 }
 
 [[noreturn]] void RefuseStopped() {
@@ -67,7 +67,7 @@ int32_t mox_set_host(const MoxHost* host, MoxError* error) {
 int32_t mox_cria_dados_ruvo(const MoxValue* values, size_t count, char* result, size_t result_size, MoxError* error) {
   return Guarded(error, [&] {
     ClaimOrCheckOwnerThread();
-    TStoppableCapture stoppable;
+    TModalStopScope stoppable;
     const std::vector<Variant> list = ToVariants(values, count);
     if (!result || result_size < MOX_RESULT_MIN_SIZE)
       Refuse(MOX_E_RESULT_BUFFER, "O espaço para o resultado deve ter pelo menos " +
@@ -99,11 +99,11 @@ int32_t mox_cria_dados_ruvo(const MoxValue* values, size_t count, char* result, 
 }
 
 void mox_stop(void) {
-  RequestStop();
+  RequestModalStop();
 }
 
 void mox_stop_from_signal(void) {
-  RequestStop();
+  RequestModalStop();
 }
 
 int32_t mox_set_owner_window(uint64_t window, MoxError* error) {

@@ -57,7 +57,7 @@ enum {
   MOX_OK = 0,
   MOX_E_ARGUMENT = 1,       /* bad input at the boundary: a null list or text, a kind out of range, text
                                that is not UTF-8 or holds a character Windows-1252 lacks (a byte order
-                               mark U+FEFF included), a MoxHost whose size this library does not know */
+                               mark U+FEFF included), a MoxHost whose size no released header has */
   MOX_E_RESULT_BUFFER = 2,  /* the result buffer is null or smaller than MOX_RESULT_MIN_SIZE */
   MOX_E_TOO_FEW_VALUES = 3, /* fewer than MOX_VALUE_COUNT values */
   MOX_E_CONVERSION = 4,     /* a value that does not convert to the kind its index needs */
@@ -106,9 +106,11 @@ enum {
   MOX_VALUE_PINPAD_TEXT4 = 15,         /* text: texts[3] */
   MOX_VALUE_PINPAD_TEXT5 = 16,         /* text: texts[4] */
   MOX_VALUE_COUNT = 17,                /* the fewest values a capture takes */
-  MOX_VALUE_GROUPED_ENTRY = 17         /* optional integer, read only when count reaches it: not 0
-                                          shows the entry grouped as the kind it is becoming
-                                          (529.982.247-25); the result stays as typed */
+  MOX_VALUE_GROUPED_ENTRY = 17         /* optional flag, read only when count reaches it: "S" (or
+                                          "s", "1", true, an integer not 0) shows the entry grouped
+                                          as the kind it is becoming (529.982.247-25); the result
+                                          stays as typed. Any other value leaves it off and is never
+                                          refused */
 };
 
 /* One value of the till's list: kind says which field holds it. */
@@ -171,18 +173,21 @@ typedef int32_t (*MoxFiscalReports)(void* context, uint16_t* key, char* message,
  * the host kit's standard rule (CNPJs with letters included); with no
  * busy_on, busy_off or pinpad_read the PIN-pad path is refused; with no
  * fiscal_reports, F1 reports that in a dialog, as a C++ till whose procedure
- * is unset. Later versions add fields at the end only: the library reads the
- * fields size covers in full and takes the rest as null, so a till built
- * with an older header keeps working. */
+ * is unset. Each field says the release that added it. Later releases add
+ * fields at the end only: size must be sizeof(MoxHost) of some released
+ * header (today one: 6.25.11's), and the library takes the fields a size
+ * from an older header lacks as null, so a till built with it keeps
+ * working. Any other size is MOX_E_ARGUMENT, its message naming the sizes
+ * this library accepts. */
 typedef struct MoxHost {
-  uint32_t size;
-  void* context;
-  MoxCheck cpf_ok;
-  MoxCheck cnpj_ok;
-  MoxBusyOn busy_on;
-  MoxBusyOff busy_off;
-  MoxPinpadRead pinpad_read;
-  MoxFiscalReports fiscal_reports;
+  uint32_t size;                   /* 6.25.11 */
+  void* context;                   /* 6.25.11 */
+  MoxCheck cpf_ok;                 /* 6.25.11 */
+  MoxCheck cnpj_ok;                /* 6.25.11 */
+  MoxBusyOn busy_on;               /* 6.25.11 */
+  MoxBusyOff busy_off;             /* 6.25.11 */
+  MoxPinpadRead pinpad_read;       /* 6.25.11 */
+  MoxFiscalReports fiscal_reports; /* 6.25.11 */
 } MoxHost;
 
 /* The library's version, "6.25.11.0"; a static text. */
@@ -219,7 +224,8 @@ MOX_C_API int32_t mox_cria_dados_ruvo(const MoxValue* values, size_t count, char
  * MOX_E_STOPPED. A PIN-pad read already in the till's callback runs to its
  * end first, and the module calls no further service of the till but
  * busy_off. Does nothing when no capture runs: a stop never carries over to
- * the next capture. May be called from any thread. */
+ * the next capture. May be called from any thread. A C++ till has the same
+ * stop: PararCaptura (capture/Cli_Mox04526.h). */
 MOX_C_API void mox_stop(void);
 
 /* The same, async-signal-safe: a till's signal handler (SIGTERM, SIGINT)
@@ -227,18 +233,23 @@ MOX_C_API void mox_stop(void);
 MOX_C_API void mox_stop_from_signal(void);
 
 /* Names the till's own window, which the form and its dialogs then belong
- * to: the window manager keeps them above it and returns to them, and
- * centres the dialogs there. window: on X11 the till's top-level window id
- * (Tk's wm frame, GTK's gdk_x11_window_get_xid, JNA's
- * Native.getComponentID; docs/TILL-MAKERS.md says how per toolkit); 0 forgets
- * the window named before. Kept for every later capture, until named again
- * or the window is gone. With no window named (and no Qt window of the
- * till's own), the form asks to stay above every window. MOX_E_ARGUMENT for
- * a window the X server does not have, or on a platform that cannot take
- * another toolkit's window (Wayland, where the compositor places the form
- * itself); the window named before is then kept. Makes the Qt application
- * if there is none yet. Refused while a capture runs (MOX_E_BUSY) and from
- * another thread than the interface's (MOX_E_THREAD). error may be null. */
+ * to: the window manager keeps them above it and returns to it, and
+ * centres the dialogs there; with no window manager the X focus goes back
+ * to it after each capture. window: on X11 any window of the till's
+ * top-level, once shown (Tk's wm frame, GTK's gdk_x11_window_get_xid, JNA's
+ * Native.getComponentID, WinForms' Form.Handle on Mono;
+ * docs/TILL-MAKERS.md says how per toolkit): the interface takes the
+ * top-level client window the window manager manages, up from an inner
+ * window or down from the manager's frame; 0 forgets the window named
+ * before. Kept for every later capture, until named again or the window is
+ * gone; naming it again is harmless. With no window named (and no Qt window
+ * of the till's own), the form asks to stay above every window.
+ * MOX_E_ARGUMENT for the root window, a window not shown or one the X
+ * server does not have, or on a platform that cannot take another
+ * toolkit's window (Wayland, where the compositor places the form itself);
+ * the window named before is then kept. Makes the Qt application if there
+ * is none yet. Refused while a capture runs (MOX_E_BUSY) and from another
+ * thread than the interface's (MOX_E_THREAD). error may be null. */
 MOX_C_API int32_t mox_set_owner_window(uint64_t window, MoxError* error);
 
 /* Ends the Qt application the interface made, if it made one; the next

@@ -41,4 +41,11 @@ class MOX_EXPORT ECaptureTooFewValues : public ECaptureRefused {
   using ECaptureRefused::ECaptureRefused;
 };
 
+// The capture ended by PararCaptura (the till's stop), not by the
+// operator; Retorno keeps the host's value.
+class MOX_EXPORT ECaptureStopped : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 }  // namespace Cli_Mox04526

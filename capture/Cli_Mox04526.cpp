@@ -11,6 +11,7 @@
 #include "form/EntryDisplay.h"
 #include "form/TfrmDadosRuvo.h"
 #include "rtl/SysUtils.h"
+#include "vcl/ModalStop.h"
 
 namespace Cli_Mox04526 {
 
@@ -70,6 +71,9 @@ void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno) 
   if (capturing)
     throw ECaptureBusy(AnsiString::FromUtf8("Já existe uma captura de identificação do cliente em andamento"));
   TCaptureScope scope;
+  // Inert inside a scope of its caller's (the C interface's), which then decides.
+  TModalStopScope stoppable;
+  stoppable.Watch();
   const TCaptureParams p = TCaptureParams::Read(Params, Params_High);
 
   if (!frmDadosRuvo) frmDadosRuvo = CreateForm();
@@ -80,13 +84,28 @@ void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno) 
 
   Variant RetornoPinpad = VarArrayCreate(0, 9, varVariant);
 
-  if (p.ChoosesPinpad())
-    CapturaNoPinpad(*frmDadosRuvo, p, RetornoPinpad, Retorno);
-  else
-    CapturaNoFormulario(*frmDadosRuvo, Retorno);
+  // A stopped capture leaves the host's value, whatever the path stored on its way out.
+  const AnsiString before = Retorno;
+  try {
+    if (p.ChoosesPinpad())
+      CapturaNoPinpad(*frmDadosRuvo, p, RetornoPinpad, Retorno);
+    else
+      CapturaNoFormulario(*frmDadosRuvo, Retorno);
+  } catch (const Exception&) {
+    if (!ModalStopRequested()) throw;
+  }
+  if (ModalStopRequested()) {
+    Retorno = before;
+    throw ECaptureStopped(AnsiString::FromUtf8("A captura foi encerrada pelo caixa (PararCaptura)"));
+  }
+}
+
+void PararCaptura() noexcept {
+  RequestModalStop();
 }
 
 }  // namespace Cli_Mox04526
 
 extern "C" void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno)
     __attribute__((alias("_ZN12Cli_Mox0452613CriaDadosRuvoEPK7VariantiR10AnsiString")));
+extern "C" void PararCaptura() noexcept __attribute__((alias("_ZN12Cli_Mox0452612PararCapturaEv")));

@@ -28,7 +28,20 @@ MOX_EXPORT extern TfrmDadosRuvo* frmDadosRuvo;
 // then keeps the host's value.
 MOX_EXPORT void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno);
 
+// Ends the running capture from outside it, wherever it is (the form, a
+// dialog, the PIN-pad question), as the form's Exit key would; the call
+// then raises ECaptureStopped and Retorno keeps the host's value. A PIN-pad
+// read already in DigitaCpfPinpad runs to its end first, and no host
+// procedure but DesativaProcesso is called after it. Does nothing when no
+// capture runs: a stop never carries over to the next one. From any thread,
+// and async-signal-safe: a host's SIGTERM handler may call it. Unlike
+// QCoreApplication::quit(), which ends the capture only while an event
+// loop of the host's (exec()) runs under it, it ends a capture called from
+// anywhere.
+MOX_EXPORT void PararCaptura() noexcept;
+
 }  // namespace Cli_Mox04526
 
-// The same routine under its plain name, for lookup with dlsym.
+// The same routines under their plain names, for lookup with dlsym.
 extern "C" MOX_EXPORT void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno);
+extern "C" MOX_EXPORT void PararCaptura() noexcept;

@@ -16,6 +16,7 @@ enum class THostValueKind {
   Unread,   // never read: the host may put anything there
   Text,     // converted to text by the variant rules
   Integer,  // converted to a 32-bit signed integer by the variant rules
+  Flag,     // on or off, never refused: TCaptureParams::ReadFlag says which values turn it on
 };
 
 struct THostValue {
@@ -57,8 +58,8 @@ inline constexpr std::array<THostValue, 18> kHostValues{{
     {14, "pinpadText3", THostValueKind::Text, "PinPad: texto 3", "", 0},
     {15, "pinpadText4", THostValueKind::Text, "PinPad: texto 4", "", 0},
     {16, "pinpadText5", THostValueKind::Text, "PinPad: texto 5", "", 0},
-    {17, "groupedEntry", THostValueKind::Integer, "Opcional: ≠ 0 mostra o número em grupos (529.982.247-25)", nullptr,
-     0, true},
+    {17, "groupedEntry", THostValueKind::Flag, "Opcional: \"S\" mostra o número em grupos (529.982.247-25)", nullptr, 0,
+     true},
 }};
 
 // Each row sits at its own index; a read value has a name of its own; an
@@ -100,6 +101,7 @@ inline std::vector<Variant> DefaultHostValues(bool optional = false) {
     Variant& slot = values[static_cast<std::size_t>(value.index)];
     if (value.kind == THostValueKind::Text) slot = Variant(AnsiString::FromUtf8(value.text));
     if (value.kind == THostValueKind::Integer) slot = Variant(value.integer);
+    if (value.kind == THostValueKind::Flag) slot = Variant(AnsiString(value.integer != 0 ? "S" : "N"));
   }
   return values;
 }

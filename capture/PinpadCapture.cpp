@@ -7,6 +7,7 @@
 #include "host/Pkg_Sul00071.h"
 #include "host/Pkg_Sul00072.h"
 #include "rtl/SysUtils.h"
+#include "vcl/ModalStop.h"
 
 namespace Cli_Mox04526 {
 
@@ -32,11 +33,17 @@ void CapturaNoPinpad(TfrmDadosRuvo& form, const TCaptureParams& p, Variant& Reto
     CapturaNoFormulario(form, Retorno);
     return;
   }
+  // A stop asked for while the question showed calls no host procedure.
+  if (ModalStopRequested()) return;
 
   AtivaProcesso(&form, AnsiString("        ") + form.msgPadrao->Msg(AnsiString(kAguardaPinpad)),
                 p.Integer(HostValueIndex("busyValue1")), p.Integer(HostValueIndex("busyValue2")));
   // Once the indicator is on, it goes off on every way out of the PIN pad;
   // the PIN pad's own error is what reaches the host.
+  if (ModalStopRequested()) {
+    DesativaProcesso();
+    return;
+  }
   try {
     DigitaCpfPinpad(p.Text(HostValueIndex("pinpadText1")), p.Text(HostValueIndex("pinpadText2")),
                     p.Text(HostValueIndex("pinpadText3")), p.Text(HostValueIndex("pinpadText4")),

@@ -34,13 +34,35 @@ TCaptureParams TCaptureParams::Read(const Variant* Params, int Params_High) {
       case THostValueKind::Unread: break;
       case THostValueKind::Text: converted.texts_[i] = Params[i].ToAnsiString(); break;
       case THostValueKind::Integer: converted.integers_[i] = Params[i].ToInt32(); break;
+      case THostValueKind::Flag: converted.integers_[i] = ReadFlag(Params[i]); break;
     }
   }
   return converted;
 }
 
+bool TCaptureParams::ReadFlag(const Variant& value) noexcept {
+  try {
+    switch (value.VarType()) {
+      case varBoolean: return value.ToInt32() != 0;
+      // Any width: an integer past 32 bits is still not 0.
+      case varSmallint:
+      case varInteger:
+      case varByte:
+      case varInt64: return value.ToAnsiString() != AnsiString("0");
+      case varString:
+      case varOleStr: {
+        const AnsiString text = value.ToAnsiString();
+        return text == AnsiString("S") || text == AnsiString("s") || text == AnsiString("1");
+      }
+      default: return false;
+    }
+  } catch (...) {
+    return false;
+  }
+}
+
 bool TCaptureParams::GroupsEntry() const {
-  return Integer(HostValueIndex("groupedEntry")) != 0;
+  return Flag(HostValueIndex("groupedEntry"));
 }
 
 bool TCaptureParams::ChoosesPinpad() const {

@@ -25,6 +25,7 @@ constexpr const char* kOn = "ligado";
 constexpr const char* kOff = "desligado";
 constexpr const char* kEmptyEntry = "vazio";
 constexpr const char* kAccepted = "Aceito:";
+constexpr const char* kRefused = "recusado";
 }  // namespace
 
 void NameKeysForAssistiveTechnology(const TComponent& owner) {
@@ -49,6 +50,12 @@ void AnnounceEntry(QWidget& form, const QString& spoken) {
   AnnounceToAssistiveTechnology(form, spoken.isEmpty() ? QString::fromUtf8(kEmptyEntry) : spoken);
 }
 
-void AnnounceAccepted(QWidget& form, const QString& spoken) {
-  AnnounceToAssistiveTechnology(form, QString::fromUtf8(kAccepted) + QLatin1Char(' ') + spoken);
+void AnnounceRefused(QWidget& form) {
+  AnnounceToAssistiveTechnology(form, QString::fromUtf8(kRefused));
+}
+
+void AnnounceAccepted(QWidget& form, std::string_view kind, const QString& spoken) {
+  AnnounceToAssistiveTechnology(form, QString::fromUtf8(kAccepted) + QLatin1Char(' ') +
+                                          QString::fromUtf8(kind.data(), qsizetype(kind.size())) + QLatin1Char(' ') +
+                                          spoken);
 }

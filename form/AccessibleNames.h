@@ -2,6 +2,8 @@
 
 #include "rtl/AnsiString.h"
 
+#include <string_view>
+
 #include <QString>
 
 class QWidget;
@@ -21,9 +23,12 @@ void NameEntryForAssistiveTechnology(TLabel& entry, const AnsiString& title, con
 AnsiString WindowTitle(const AnsiString& title);
 
 // What the form says through a screen reader as it changes (each does
-// nothing while no screen reader listens): a case key's new state ("Shift
-// ligado"); the entry's text after each key, in the kind's groups, or that
-// it is empty; the identifier accepted, before the form closes.
+// nothing while no screen reader listens), one announcement per key: a case
+// key's new state ("Shift ligado"); the entry's new text, spoken
+// (SpokenEntry), or that it is empty ("vazio"); that a key was refused
+// ("recusado"); the identifier accepted with its kind, before the form
+// closes ("Aceito: CPF 5 2 9, ...").
 void AnnounceToggle(QWidget& form, const AnsiString& key, bool on);
 void AnnounceEntry(QWidget& form, const QString& spoken);
-void AnnounceAccepted(QWidget& form, const QString& spoken);
+void AnnounceRefused(QWidget& form);
+void AnnounceAccepted(QWidget& form, std::string_view kind, const QString& spoken);

@@ -29,12 +29,25 @@ AnsiString EntryText(const TfrmDadosRuvo& form) {
   return AnsiString(typed);
 }
 
-QString SpokenEntry(const TfrmDadosRuvo& form, const AnsiString& typed) {
-  return QString::fromLatin1(validation::Grouped(typed.bytes(), !GroupedEntry(form)));
+QString SpokenEntry(const AnsiString& typed) {
+  // Separators come out as spaces, one between groups.
+  const std::string groups = validation::Grouped(typed.bytes(), true);
+  QString spoken;
+  bool newGroup = false;
+  for (char c : groups) {
+    if (c == ' ') {
+      newGroup = !spoken.isEmpty();
+      continue;
+    }
+    if (!spoken.isEmpty()) spoken += QLatin1String(newGroup ? ", " : " ");
+    spoken += QLatin1Char(c);
+    newGroup = false;
+  }
+  return spoken;
 }
 
 void ShowEntry(TfrmDadosRuvo& form, const AnsiString& typed) {
-  const QString spoken = SpokenEntry(form, typed);
+  const QString spoken = SpokenEntry(typed);
   const AnsiString shown = GroupedEntry(form) ? AnsiString(validation::Grouped(typed.bytes())) : typed;
   if (shown == form.lblClienteRuvo->Caption()) return;
   // Set before the caption: the label tells its new text with it.

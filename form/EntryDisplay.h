@@ -19,11 +19,13 @@ bool GroupedEntry(const TfrmDadosRuvo& form);
 AnsiString EntryText(const TfrmDadosRuvo& form);
 
 // Shows `typed` on the entry line, grouped or as it is, and gives assistive
-// technology the same text in the kind's groups, so that a screen reader
-// reads 6298 9701 ... rather than one sixteen-digit number; a screen reader
-// hears the new text once (or that the line is empty).
+// technology its spoken form (SpokenEntry); a screen reader hears the new
+// text once (or that the line is empty).
 void ShowEntry(TfrmDadosRuvo& form, const AnsiString& typed);
 
-// `typed` as a screen reader reads it: as the line shows it when grouped,
-// else in the kind's groups with spaces between them.
-QString SpokenEntry(const TfrmDadosRuvo& form, const AnsiString& typed);
+// `typed` made for a speech engine, whether or not the line groups it: in
+// the groups of the kind it is becoming, each character alone, a space
+// between characters and a comma (a pause) between groups, so that
+// 52998224725 reads "5 2 9, 9 8 2, 2 4 7, 2 5": digit by digit, letters
+// spelled, and no separator spoken as a word ("menos", "barra", "ponto").
+QString SpokenEntry(const AnsiString& typed);

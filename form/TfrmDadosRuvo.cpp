@@ -1,6 +1,7 @@
 #include "form/TfrmDadosRuvo.h"
 
 #include "form/AccessibleNames.h"
+#include "form/CardSwipe.h"
 #include "form/EntryDisplay.h"
 #include "form/EntryRejection.h"
 
@@ -112,11 +113,13 @@ void TfrmDadosRuvo::sbt1Click(TObject* Sender) {
 }
 
 void TfrmDadosRuvo::FormKeyPress(TObject* Sender, char& Key) {
-  (void)Sender;
+  if (CardSwipe::Of(*this).TakeKeyPress(Sender, Key)) return;
   const AnsiString text = EntryText(*this);
   const char typed = kEntryCharacter[static_cast<unsigned char>(Key)];
   if (typed != 0 && static_cast<std::size_t>(text.Length()) < validation::kMaxIdentifierLength)
     ShowEntry(*this, text + typed);
+  else if (static_cast<unsigned char>(Key) >= ' ')  // the control characters of Backspace, Enter, Esc are no refusal
+    AnnounceRefused(*this);
 }
 
 void TfrmDadosRuvo::sbtBackSpaceClick(TObject* Sender) {
@@ -141,11 +144,16 @@ void TfrmDadosRuvo::sbtEnterClick(TObject* Sender) {
   if (EmptyString(text)) RejeitaEntrada(*msgPadrao, FTitulo, validation::Rejection::EmptyEntry);
   ValidaEntrada(*msgPadrao, FTitulo, text);
   FRetorno = text;
-  AnnounceAccepted(*this, SpokenEntry(*this, text));
+  const validation::TIdentifierKind* kind = validation::KindOf(text.bytes());
+  AnnounceAccepted(*this, kind ? kind->name : std::string_view(), SpokenEntry(text));
   Close();
 }
 
 void TfrmDadosRuvo::FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift) {
+  if (CardSwipe::Of(*this).TakeKeyDown(Sender, Key, Shift)) {
+    Key = 0;  // held back as part of a card swipe: handled
+    return;
+  }
   switch (Key) {
     case VK_BACK: sbtBackSpaceClick(sbtBackSpace); break;
     case VK_RETURN: sbtEnterClick(sbtEnter); break;

@@ -77,6 +77,11 @@ var
   ok: Boolean;
 begin
   WriteLn('module ', mox_version);
+  if mox_version_number < MOX_UNIT_VERSION_NUMBER then
+  begin
+    WriteLn('the library is older than this till was built for');
+    Halt(1);
+  end;
   FillChar(host, SizeOf(host), 0);
   host.size := SizeOf(host);
   host.busy_on := BusyOn;

@@ -11,6 +11,17 @@ interface
 const
   MOX_LIBRARY = 'mox_capture';
 
+  { The header this unit was written from. Pascal names are not case
+    sensitive, so the header's MOX_VERSION_NUMBER would be the function
+    mox_version_number: the number this unit was built for is
+    MOX_UNIT_VERSION_NUMBER; compare mox_version_number with it. }
+  MOX_VERSION_MAJOR = 6;
+  MOX_VERSION_MINOR = 25;
+  MOX_VERSION_PATCH = 11;
+  MOX_VERSION_TWEAK = 0;
+  MOX_UNIT_VERSION_NUMBER = (MOX_VERSION_MAJOR shl 24) or (MOX_VERSION_MINOR shl 16) or
+                            (MOX_VERSION_PATCH shl 8) or MOX_VERSION_TWEAK;
+
   MOX_OK = 0;
   MOX_E_ARGUMENT = 1;
   MOX_E_RESULT_BUFFER = 2;
@@ -45,7 +56,7 @@ const
   MOX_VALUE_PINPAD_TEXT4 = 15;
   MOX_VALUE_PINPAD_TEXT5 = 16;
   MOX_VALUE_COUNT = 17;
-  MOX_VALUE_GROUPED_ENTRY = 17;  { optional: not 0 shows the entry grouped }
+  MOX_VALUE_GROUPED_ENTRY = 17;  { optional: 'S' shows the entry grouped }
 
   MOX_ERROR_CLASS_SIZE = 64;
   MOX_ERROR_MESSAGE_SIZE = 512;

@@ -44,7 +44,7 @@ VALUE_PINPAD_TEXT3 = 14
 VALUE_PINPAD_TEXT4 = 15
 VALUE_PINPAD_TEXT5 = 16
 VALUE_COUNT = 17
-VALUE_GROUPED_ENTRY = 17  # optional: not 0 shows the entry grouped
+VALUE_GROUPED_ENTRY = 17  # optional: "S" shows the entry grouped
 ERROR_CLASS_SIZE = 64
 ERROR_MESSAGE_SIZE = 512
 RESULT_MIN_SIZE = 17
@@ -124,8 +124,9 @@ class Module:
         lib.mox_set_host.argtypes = [ctypes.POINTER(Host), ctypes.POINTER(Error)]
         lib.mox_cria_dados_ruvo.argtypes = [ctypes.POINTER(Value), ctypes.c_size_t, ctypes.c_char_p, ctypes.c_size_t,
                                             ctypes.POINTER(Error)]
+        lib.mox_set_owner_window.argtypes = [ctypes.c_uint64, ctypes.POINTER(Error)]
         lib.mox_shutdown.argtypes = [ctypes.POINTER(Error)]
-        for f in (lib.mox_set_host, lib.mox_cria_dados_ruvo, lib.mox_shutdown):
+        for f in (lib.mox_set_host, lib.mox_cria_dados_ruvo, lib.mox_set_owner_window, lib.mox_shutdown):
             f.restype = ctypes.c_int32
         self._lib = lib
         self._host = None  # the callbacks live as long as they are registered
@@ -194,6 +195,11 @@ class Module:
         result = ctypes.create_string_buffer(RESULT_SIZE)
         self._check(self._lib.mox_cria_dados_ruvo, array, len(values), result, RESULT_SIZE)
         return result.value.decode("utf-8")
+
+    def set_owner_window(self, window):
+        """Names the till's X11 window (Tk: int(root.wm_frame(), 16), once
+        shown), which the form then belongs to; 0 forgets it."""
+        self._check(self._lib.mox_set_owner_window, window)
 
     def shutdown(self):
         """Ends the Qt application the module made for this till, if any."""

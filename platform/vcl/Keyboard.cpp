@@ -3,8 +3,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include <chrono>
+
 #include "rtl/AnsiString.h"
 
+#include "KeyComposition_p.h"
 #include "WaylandKeyboardLocks_p.h"
 
 #if QT_CONFIG(xcb) && __has_include(<X11/XKBlib.h>)
@@ -15,6 +18,19 @@
 
 namespace {
 bool capsLockToggle = false;
+
+// When the last two keys came: the window system's time where the event
+// carries one, and the steady clock at translation.
+struct TKeyTime {
+  std::uint64_t event = 0;
+  std::chrono::steady_clock::time_point translated;
+};
+TKeyTime previousKey, currentKey;  // a default time: no key yet
+
+void NoteKeyTime(const QKeyEvent& e) {
+  previousKey = currentKey;
+  currentKey = {e.timestamp(), std::chrono::steady_clock::now()};
+}
 
 Word VirtualKeyOf(int qtKey, bool keypad) {
   if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
@@ -69,12 +85,19 @@ Word VirtualKeyOf(int qtKey, bool keypad) {
     case Qt::Key_QuoteDbl: return VK_OEM_7;
     case Qt::Key_Less:
     case Qt::Key_Greater: return VK_OEM_102;
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Hyper_L: return VK_LWIN;
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_R: return VK_RWIN;
+    case Qt::Key_Menu: return VK_APPS;
     default: return 0;
   }
 }
 }  // namespace
 
 TTranslatedKey TranslateKeyEvent(const QKeyEvent& e) {
+  NoteKeyTime(e);
   TTranslatedKey k;
   const Qt::KeyboardModifiers mods = e.modifiers();
   std::uint8_t bits = 0;
@@ -90,8 +113,18 @@ TTranslatedKey TranslateKeyEvent(const QKeyEvent& e) {
   k.shift = TShiftState::FromBits(bits);
   if (k.key == VK_CAPITAL && !e.isAutoRepeat()) capsLockToggle = !capsLockToggle;
 
-  // Characters: the three control keys that yield one, then the event's text.
-  // Alt combinations are commands, not typing; Delete yields none.
+  // Characters: the control keys that yield one, then the event's text.
+  // Alt, Super, Meta and Hyper combinations are commands, not typing (the
+  // desktop takes Super's); Delete yields none. A control key ends a pending
+  // dead-key or Compose sequence.
+  switch (k.key) {
+    case VK_BACK:
+    case VK_RETURN:
+    case VK_ESCAPE:
+    case VK_TAB:
+    case VK_DELETE: KeyComposition::Cancel(); break;
+    default: break;
+  }
   switch (k.key) {
     case VK_BACK:
       k.hasChar = true;
@@ -112,13 +145,15 @@ TTranslatedKey TranslateKeyEvent(const QKeyEvent& e) {
     case VK_DELETE: return k;
     default: break;
   }
-  if (k.shift.Contains(ssAlt)) return k;
+  if (k.shift.Contains(ssAlt) || (mods & Qt::MetaModifier)) return k;
   if (k.shift.Contains(ssCtrl) && k.key >= 'A' && k.key <= 'Z') {
     k.hasChar = true;
     k.ch = static_cast<char>(k.key - 'A' + 1);
     return k;
   }
-  const QString text = e.text();
+  const KeyComposition::TStep step = KeyComposition::Feed(e, e.text());
+  if (step.swallowed) return k;
+  const QString& text = step.text;
   if (text.size() == 1 && text[0].unicode() >= 0x20 && text[0].unicode() != 0x7F) {
     AnsiString a;
     if (AnsiString::TryFromUnicode(text, a) && a.Length() == 1) {
@@ -127,6 +162,14 @@ TTranslatedKey TranslateKeyEvent(const QKeyEvent& e) {
     }
   }
   return k;
+}
+
+std::int64_t MillisecondsSincePreviousKey() {
+  if (previousKey.translated == std::chrono::steady_clock::time_point{}) return -1;
+  // X11 and Wayland times are 32-bit milliseconds that wrap; so may others.
+  if (currentKey.event != 0 && previousKey.event != 0)
+    return static_cast<std::uint32_t>(currentKey.event - previousKey.event);
+  return std::chrono::duration_cast<std::chrono::milliseconds>(currentKey.translated - previousKey.translated).count();
 }
 
 std::int16_t GetKeyState(int virtualKey) {

@@ -17,7 +17,18 @@ struct TTranslatedKey {
   char ch = 0;
 };
 
+// Characters are what typing gives: none while Alt, Super, Meta or Hyper is
+// held (Ctrl gives the control characters), and a dead key or the Compose key
+// gives nothing itself, then the character its sequence stands for in the
+// user's locale (X11, Wayland, offscreen; Windows composes by itself).
 VCL_API TTranslatedKey TranslateKeyEvent(const QKeyEvent& e);
+
+// Milliseconds between the key translated last and the one before it: the
+// window system's own key times where the events carry them (so a program
+// that was busy still sees how fast the keys were typed), else the times
+// they were translated; -1 before the second key. A handler tells a
+// device's burst of keys (a card reader, a scanner) from a person's typing.
+VCL_API std::int64_t MillisecondsSincePreviousKey();
 
 // Bit 0: the key's toggle (only Caps Lock is tracked); bit 15: held (never set).
 // On X11 Caps Lock is read from the keyboard's lock state; on Wayland from

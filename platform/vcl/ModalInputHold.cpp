@@ -28,10 +28,16 @@ TModalInputHold::TModalInputHold(QWidget* window, bool keepAbove) : window_(wind
 TModalInputHold::~TModalInputHold() {
   retry_.stop();
   if (grabbed_) X11Input::Ungrab();
-  // Where no window manager hands the focus on, the till gets its own back.
-  if (window_ && window_->windowHandle() && X11Input::Focus() == window_->windowHandle()->winId() &&
-      previousFocus_ != 0)
-    X11Input::SetFocus(previousFocus_);
+  // Where no window manager hands the focus on, the till gets its own back:
+  // the window that had it, or, where none had it (the pointer chose), the
+  // window the held one belongs to, so the till's keys do not follow the
+  // pointer once the capture is over.
+  QWindow* handle = window_ ? window_->windowHandle() : nullptr;
+  if (!handle || X11Input::Focus() != handle->winId()) return;
+  WId back = previousFocus_;
+  if (back == 0 && handle->transientParent() && !X11Input::WindowManagerRunning())
+    back = handle->transientParent()->winId();
+  if (back != 0) X11Input::SetFocus(back);
 }
 
 bool TModalInputHold::eventFilter(QObject* watched, QEvent* e) {

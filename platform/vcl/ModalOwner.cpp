@@ -1,9 +1,8 @@
 #include "vcl/ModalOwner.h"
 
-#include <memory>
-
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -12,16 +11,19 @@
 
 namespace {
 // The named window as Qt knows it; Qt never destroys a foreign window it
-// wraps, so dropping this object leaves the till's window alone. It goes
-// with the application that made it, before Qt's window system does.
-std::unique_ptr<QWindow>& NamedOwner() {
-  static std::unique_ptr<QWindow> owner;
-  return owner;
-}
-void DropNamedOwner();
-WId& NamedOwnerId() {
-  static WId id = 0;
-  return id;
+// wraps, so deleting this object leaves the till's window alone. It belongs
+// to the application it was made in: deleted before that application's
+// window system goes (a post routine), never by a static destructor at
+// exit, when Qt is already torn down. A guarded pointer, since the
+// application may go first.
+QPointer<QWindow> namedOwner;
+WId namedOwnerId = 0;
+bool dropRegistered = false;
+
+void DropNamedOwner() {
+  delete namedOwner.data();
+  namedOwnerId = 0;
+  dropRegistered = false;
 }
 
 // Gives its window the focus at the window's first expose, then goes.
@@ -50,13 +52,6 @@ bool Usable(const QWidget* w, const QWidget* except) {
 }
 }  // namespace
 
-namespace {
-void DropNamedOwner() {
-  NamedOwner().reset();
-  NamedOwnerId() = 0;
-}
-}  // namespace
-
 void SetModalOwnerWindow(WId window) {
   if (window == 0) return DropNamedOwner();
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -67,22 +62,36 @@ void SetModalOwnerWindow(WId window) {
         ") a janela do caixa não pode ser indicada pelo número; o formulário fica acima das outras janelas"));
   if (!X11Input::WindowExists(window))
     throw EInvalidOperation(AnsiString::FromUtf8("A janela " + std::to_string(window) + " não existe no servidor X"));
-  std::unique_ptr<QWindow> owner(QWindow::fromWinId(window));
+  if (X11Input::IsRoot(window))
+    throw EInvalidOperation(AnsiString::FromUtf8("A janela " + std::to_string(window) +
+                                                 " é a janela raiz da tela, não uma janela do caixa"));
+  // The window a toolkit hands over may be an inner one or the window
+  // manager's frame: the owner is the client window the manager manages.
+  const WId client = X11Input::TopLevelClient(window);
+  if (client == 0)
+    throw EInvalidOperation(AnsiString::FromUtf8("A janela " + std::to_string(window) + " não existe no servidor X"));
+  if (!X11Input::Viewable(client))
+    throw EInvalidOperation(
+        AnsiString::FromUtf8("A janela " + std::to_string(window) + " não está exibida: indique-a depois de mapeada"));
+  if (namedOwner && namedOwnerId == client) return;
+  QWindow* owner = QWindow::fromWinId(client);
   if (!owner) throw EInvalidOperation(AnsiString::FromUtf8("A janela do caixa não pôde ser usada"));
-  if (!NamedOwner()) qAddPostRoutine(DropNamedOwner);
-  NamedOwner() = std::move(owner);
-  NamedOwnerId() = window;
+  delete namedOwner.data();
+  namedOwner = owner;
+  namedOwnerId = client;
+  if (!dropRegistered) qAddPostRoutine(DropNamedOwner);
+  dropRegistered = true;
 }
 
 WId ModalOwnerWindow() {
-  return NamedOwnerId();
+  return namedOwner ? namedOwnerId : 0;
 }
 
 QWindow* ModalOwnerFor(const QWidget* window) {
   if (QWidget* modal = QApplication::activeModalWidget(); Usable(modal, window)) return modal->windowHandle();
   if (QWidget* active = QApplication::activeWindow(); Usable(active, window)) return active->windowHandle();
   // A window the till closed since it named it owns nothing.
-  if (NamedOwner() && X11Input::WindowExists(NamedOwnerId())) return NamedOwner().get();
+  if (namedOwner && X11Input::WindowExists(namedOwnerId)) return namedOwner.data();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (Usable(w, window) && w->windowType() == Qt::Window) return w->windowHandle();
   return nullptr;

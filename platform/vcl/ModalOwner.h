@@ -12,11 +12,15 @@ class QWindow;
 // compositor centres it there.
 
 // Names the till's own window, for a till whose windows are not Qt's: on
-// X11 its window id; 0 forgets it. EInvalidOperation where the platform
-// cannot take another toolkit's window (Wayland, offscreen) or no such
-// window exists; the window named before is then kept.
+// X11 any window of its top-level (an inner window, or the window manager's
+// frame around it), which stands for that top-level client window; 0
+// forgets it. Held until named again or the application goes. EInvalidOperation
+// where the platform cannot take another toolkit's window (Wayland,
+// offscreen), for the root window, a window the server does not have or
+// one not shown; the window named before is then kept.
 VCL_API void SetModalOwnerWindow(WId window);
-// The window named last (default 0, none).
+// The top-level client window named last (default 0, none). Kept for the
+// hosts of 6.25.11, whose ABI has it.
 VCL_API WId ModalOwnerWindow();
 
 // The owner for `window`, which is about to show modally: the modal window

@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QStatusBar>
 
 #include "vcl/AccessibleName.h"
 
@@ -17,13 +19,28 @@ struct AnnouncerInterfaceRegistration {
   AnnouncerInterfaceRegistration() { QAccessible::installFactory(AnnouncerInterface); }
   ~AnnouncerInterfaceRegistration() { QAccessible::removeFactory(AnnouncerInterface); }
 } announcerInterfaceRegistration;
+
+void MakeSilent(QWidget& w) {
+  w.setAttribute(Qt::WA_TransparentForMouseEvents);
+  w.setAttribute(Qt::WA_NoSystemBackground);
+  w.setFocusPolicy(Qt::NoFocus);
+  w.setGeometry(0, 0, 1, 1);
+}
+
+// The status bar the notification sits in: Qt's own, which assistive
+// technology already knows as one; it never paints.
+QWidget* StatusBarOf(QWidget* window) {
+  auto* bar = new QStatusBar(window);
+  bar->setSizeGripEnabled(false);
+  MakeSilent(*bar);
+  bar->setUpdatesEnabled(false);
+  bar->show();
+  return bar;
+}
 }  // namespace
 
-TAnnouncer::TAnnouncer(QWidget* window) : QWidget(window) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  setAttribute(Qt::WA_NoSystemBackground);
-  setFocusPolicy(Qt::NoFocus);
-  setGeometry(0, 0, 1, 1);
+TAnnouncer::TAnnouncer(QWidget* window) : QWidget(StatusBarOf(window)) {
+  MakeSilent(*this);
   hide();
 }
 
@@ -37,7 +54,20 @@ void AnnounceToAssistiveTechnology(QWidget& window, const QString& message) {
   if (!window.isVisible()) return;
   window.setProperty(kLastAnnouncementProperty, message);
   if (!QAccessible::isActive()) return;
-  auto* announcer = window.findChild<TAnnouncer*>(QString(), Qt::FindDirectChildrenOnly);
+  auto* announcer = window.findChild<TAnnouncer*>();
   if (!announcer) announcer = new TAnnouncer(&window);
   announcer->Announce(message);
+}
+
+bool ActsAsActiveWindow(const QWidget& window) {
+  if (!window.isVisible()) return false;
+  if (window.isActiveWindow()) return true;
+  // With no window manager (and on Wayland) nothing may activate a window
+  // again once a dialog over it closes: a shown window that no other shown
+  // window of the application holds the activation from, and that is the
+  // topmost modal one when one is modal, counts as the active one.
+  const QWidget* active = QApplication::activeWindow();
+  if (active && active != &window && active->isVisible()) return false;
+  const QWidget* modal = QApplication::activeModalWidget();
+  return !modal || modal == &window;
 }

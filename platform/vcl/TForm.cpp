@@ -7,11 +7,13 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <optional>
 
 #include "EventBinding_p.h"
+#include "vcl/AccessibleName.h"
 #include "vcl/EventGuard.h"
 #include "FormReader_p.h"
 #include "ModalInputHold_p.h"
@@ -219,11 +221,38 @@ void TForm::CloseRequest(QCloseEvent* e) {
   if (key == VK_F4) Close();
 }
 
+namespace {
+// Tells assistive technology that `form` is the active window again, as a
+// window manager's activation would; false when it is not the window that
+// should be (another modal window is above it, or another is active).
+bool AnnounceActivation(TForm& form) {
+  if (!QAccessible::isActive() || QApplication::activeModalWidget() != &form || !ActsAsActiveWindow(form)) return false;
+  QAccessible::State active;
+  active.active = true;
+  QAccessibleStateChangeEvent activated(&form, active);
+  QAccessible::updateAccessibility(&activated);
+  return true;
+}
+}  // namespace
+
 bool TForm::eventFilter(QObject* watched, QEvent* e) {
   // quit() and the last window's closing send the application a Quit, which
   // asks every window to close and is dropped if one stays visible. A form
   // that refused would keep the till running after it was told to stop.
   if (e->type() == QEvent::Quit && watched == QCoreApplication::instance() && modalLoop_) EndModalForQuit();
+  // A dialog over the form closed. Where no window manager activates the
+  // form again, a screen reader would not know it is back: tell it as an
+  // activation would, once the dialog is gone.
+  if (e->type() == QEvent::Hide && modalLoop_ && watched != this && watched->isWidgetType()) {
+    const auto* w = static_cast<QWidget*>(watched);
+    if (w->isWindow() && w->windowType() == Qt::Dialog && QAccessible::isActive())
+      QTimer::singleShot(0, this, [this] {
+        GuardedCall([this] {
+          if (!AnnounceActivation(*this)) return;
+          AnnounceAccessibleFocus();
+        });
+      });
+  }
   return TControl::eventFilter(watched, e);
 }
 

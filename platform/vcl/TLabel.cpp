@@ -33,21 +33,44 @@ namespace {
 constexpr const char* kAnnouncedProperty = "moxAnnouncedText";
 }  // namespace
 
+namespace {
+// Tells assistive technology that an entry's text went from `before` to
+// `after` as one change of the part that differs: a key adds its character,
+// Backspace removes the last, and a screen reader that reads what changed
+// never hears the whole text removed and inserted again.
+void TellTextChange(QObject* entry, const QString& before, const QString& after) {
+  qsizetype head = 0;
+  while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+  qsizetype tail = 0;
+  while (tail < before.size() - head && tail < after.size() - head &&
+         before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+    ++tail;
+  const QString removed = before.mid(head, before.size() - head - tail);
+  const QString inserted = after.mid(head, after.size() - head - tail);
+  const int at = static_cast<int>(head);
+  if (!removed.isEmpty() && !inserted.isEmpty()) {
+    QAccessibleTextUpdateEvent change(entry, at, removed, inserted);
+    QAccessible::updateAccessibility(&change);
+  } else if (!removed.isEmpty()) {
+    QAccessibleTextRemoveEvent change(entry, at, removed);
+    QAccessible::updateAccessibility(&change);
+  } else if (!inserted.isEmpty()) {
+    QAccessibleTextInsertEvent change(entry, at, inserted);
+    QAccessible::updateAccessibility(&change);
+  }
+}
+}  // namespace
+
 void TLabel::SetCaption(const AnsiString& caption) {
   if (caption == Caption()) return;
   TControl::SetCaption(caption);
   text_ = caption.ToUnicode();
   AdjustBounds();
-  // A screen reader hears an entry's whole new text once: one text change
-  // (the old text removed, the new inserted).
   if (showsEntry_) {
     const QString spoken = SpokenTextOf(*this, text_);
     const QString before = property(kAnnouncedProperty).toString();
     setProperty(kAnnouncedProperty, spoken);
-    if (QAccessible::isActive()) {
-      QAccessibleTextUpdateEvent text(this, 0, before, spoken);
-      QAccessible::updateAccessibility(&text);
-    }
+    if (QAccessible::isActive()) TellTextChange(this, before, spoken);
   }
 }
 

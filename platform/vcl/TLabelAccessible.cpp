@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QApplication>
 #include <QFontMetrics>
 
 #include "vcl/AccessibleName.h"
@@ -68,10 +67,7 @@ QAccessible::State TLabelAccessible::state() const {
   s.focused = false;
   if (Entry()) {
     const auto* form = qobject_cast<const TForm*>(Label()->window());
-    const QWidget* active = QApplication::activeWindow();
-    // Wayland reports no activation: a shown form no other window covers counts.
-    s.focused =
-        form && form->AccessibleFocus() == Label() && form->isVisible() && (active == form || active == nullptr);
+    s.focused = form && form->AccessibleFocus() == Label() && ActsAsActiveWindow(*form);
   }
   return s;
 }

@@ -9,7 +9,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace X11Input {
 
@@ -56,6 +58,88 @@ bool WindowExists(WId window) {
 bool Viewable(WId window) {
   const Owned<xcb_get_window_attributes_reply_t> a = Attributes(window);
   return a.reply && a.reply->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+namespace {
+struct TTree {
+  xcb_window_t root = XCB_NONE;
+  xcb_window_t parent = XCB_NONE;
+  std::vector<xcb_window_t> children;
+};
+
+std::optional<TTree> Tree(xcb_connection_t* c, xcb_window_t w) {
+  Owned<xcb_query_tree_reply_t> t{xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr)};
+  if (!t.reply) return std::nullopt;
+  TTree tree{t.reply->root, t.reply->parent, {}};
+  const xcb_window_t* children = xcb_query_tree_children(t.reply);
+  tree.children.assign(children, children + xcb_query_tree_children_length(t.reply));
+  return tree;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name, bool onlyIfExists) {
+  Owned<xcb_intern_atom_reply_t> a{xcb_intern_atom_reply(
+      c, xcb_intern_atom(c, onlyIfExists, static_cast<uint16_t>(std::strlen(name)), name), nullptr)};
+  return a.reply ? a.reply->atom : xcb_atom_t(XCB_NONE);
+}
+
+bool HasProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property) {
+  if (property == XCB_NONE) return false;
+  Owned<xcb_get_property_reply_t> p{
+      xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr)};
+  return p.reply && p.reply->type != XCB_NONE;
+}
+
+// A window manager's frame holds the client a few levels down at most.
+constexpr int kFrameDepth = 4;
+
+xcb_window_t ClientBelow(xcb_connection_t* c, xcb_window_t w, xcb_atom_t wmState, int depth) {
+  const std::optional<TTree> tree = Tree(c, w);
+  if (!tree) return XCB_NONE;
+  for (const xcb_window_t child : tree->children)
+    if (HasProperty(c, child, wmState)) return child;
+  if (depth > 1)
+    for (const xcb_window_t child : tree->children)
+      if (const xcb_window_t found = ClientBelow(c, child, wmState, depth - 1)) return found;
+  return XCB_NONE;
+}
+}  // namespace
+
+bool IsRoot(WId window) {
+  xcb_connection_t* c = Connection();
+  if (!c) return false;
+  for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it))
+    if (it.data->root == window) return true;
+  return false;
+}
+
+WId TopLevelClient(WId window) {
+  xcb_connection_t* c = Connection();
+  if (!c || window == 0 || window > 0xFFFFFFFFu || IsRoot(window)) return 0;
+  // WM_STATE exists once a window manager has managed a window; without it no window has one.
+  const xcb_atom_t wmState = Atom(c, "WM_STATE", true);
+  xcb_window_t w = static_cast<xcb_window_t>(window);
+  for (;;) {
+    const std::optional<TTree> tree = Tree(c, w);
+    if (!tree) return 0;
+    if (HasProperty(c, w, wmState)) return w;
+    if (tree->parent == tree->root || tree->parent == XCB_NONE) {
+      // w is the top-level: a frame, or a client no manager manages.
+      const xcb_window_t client = ClientBelow(c, w, wmState, kFrameDepth);
+      return client != XCB_NONE ? client : w;
+    }
+    w = tree->parent;
+  }
+}
+
+bool WindowManagerRunning() {
+  xcb_connection_t* c = Connection();
+  if (!c) return false;
+  for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it)) {
+    Owned<xcb_get_window_attributes_reply_t> a{
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, it.data->root), nullptr)};
+    if (a.reply && (a.reply->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT)) return true;
+  }
+  return false;
 }
 
 WId Focus() {
@@ -139,6 +223,15 @@ bool WindowExists(WId) {
   return false;
 }
 bool Viewable(WId) {
+  return false;
+}
+bool IsRoot(WId) {
+  return false;
+}
+WId TopLevelClient(WId) {
+  return 0;
+}
+bool WindowManagerRunning() {
   return false;
 }
 WId Focus() {

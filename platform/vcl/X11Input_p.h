@@ -13,6 +13,17 @@ bool Available();
 bool WindowExists(WId window);
 // Whether `window` is mapped and shown.
 bool Viewable(WId window);
+// Whether `window` is a root window of the server.
+bool IsRoot(WId window);
+// The top-level client window `window` belongs to, the one a window manager
+// manages (it has WM_STATE): `window` itself or the nearest ancestor that
+// has it (a toolkit's inner window), else a descendant that has it (a window
+// manager's frame, as Tk's `wm frame` gives), else, with no window manager,
+// its ancestor just below the root. 0 for a root window or a window the
+// server does not have.
+WId TopLevelClient(WId window);
+// Whether a window manager runs: a client redirects the root's children.
+bool WindowManagerRunning();
 // The window holding the X input focus; 0 for none, the root or PointerRoot.
 WId Focus();
 // Gives `window` the input focus now. The current time, not the last event's:

@@ -1,14 +1,17 @@
 // The C header's constants are the one source a till reads: its value
-// positions are the table of capture/HostValues.h, and every binding under
-// examples/ declares each constant with the header's value.
+// positions are the table of capture/HostValues.h, mox_error_name names its
+// codes, and every binding under examples/ declares each constant with the
+// header's value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
 #include <string>
 
+#include "c_api/mox_capture.h"
 #include "capture/HostValues.h"
 
 namespace {
@@ -68,6 +71,30 @@ TEST(CHeader, NamesEveryValueTheModuleReadsAtItsPosition) {
   EXPECT_EQ(positions, named) << "a position the module does not read";
 }
 
+// MOX_VERSION_MAJOR 6, as the header's #defines spell the version.
+Constants HeaderVersion() {
+  static const std::regex part(R"(#define (MOX_VERSION_(MAJOR|MINOR|PATCH|TWEAK)) ([0-9]+))");
+  const std::string text = Read("c_api/mox_capture.h");
+  Constants version;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), part); it != std::sregex_iterator(); ++it)
+    version.emplace((*it)[1], std::stol((*it)[3]));
+  EXPECT_EQ(version.size(), 4u);
+  return version;
+}
+
+// mox_error_name reads one list of the codes: it must name each code of the
+// header by the header's identifier, and nothing else.
+TEST(CHeader, MoxErrorNameNamesEveryCodeOfTheHeaderAndNoOther) {
+  long highest = 0;
+  for (const auto& [name, value] : HeaderConstants()) {
+    if (name != "MOX_OK" && name.rfind("MOX_E_", 0) != 0) continue;
+    EXPECT_STREQ(mox_error_name(static_cast<int32_t>(value)), name.c_str());
+    highest = std::max(highest, value);
+  }
+  EXPECT_STREQ(mox_error_name(static_cast<int32_t>(highest + 1)), "");
+  EXPECT_STREQ(mox_error_name(-1), "");
+}
+
 TEST(CHeader, EveryBindingDeclaresEachConstantWithTheHeadersValue) {
   const Constants header = HeaderConstants();
   const struct {
@@ -79,8 +106,14 @@ TEST(CHeader, EveryBindingDeclaresEachConstantWithTheHeadersValue) {
       {"examples/java/MoxCapture.java", {}},
       {"examples/csharp/MoxCapture.cs", {}},
   };
+  const Constants version = HeaderVersion();
   for (const auto& binding : bindings) {
     const Constants declared = Declared(Read(binding.file), binding.renamed);
+    // A binding that spells the version it was written from spells the header's.
+    for (const auto& [name, value] : version)
+      if (const auto it = declared.find(name); it != declared.end()) {
+        EXPECT_EQ(it->second, value) << binding.file << ": " << name;
+      }
     for (const auto& [name, value] : header) {
       if (name.rfind("MOX_VERSION_", 0) == 0) continue;  // the library's, asked at run time
       const auto it = declared.find(name);

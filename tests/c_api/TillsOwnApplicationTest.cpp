@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 
 #include <thread>
 #include <vector>
@@ -40,5 +41,27 @@ TEST(TillsOwnApplication, IsUsedAndKept) {
   EXPECT_STREQ(error.class_name, "EVariantTypeCastError");
   EXPECT_EQ(mox_shutdown(&error), MOX_OK);
   EXPECT_EQ(QCoreApplication::instance(), own) << "the till's application stays";
+}
+// A handler of the till's own toolkit runs while the capture shows (Qt's
+// loop runs it): every call that would change what the capture stands on
+// is refused as busy, and the capture goes on until stopped.
+TEST(TillsOwnApplication, CallsFromAHandlerDuringTheCaptureAreRefusedAsBusy) {
+  std::vector<MoxValue> values = Values();
+  int32_t owner = MOX_OK, host = MOX_OK, shutdown = MOX_OK;
+  QTimer::singleShot(200, [&] {
+    MoxError error;
+    owner = mox_set_owner_window(0, &error);
+    host = mox_set_host(nullptr, &error);
+    shutdown = mox_shutdown(&error);
+    mox_stop();
+  });
+  char result[32] = "antes";
+  MoxError error;
+  EXPECT_EQ(mox_cria_dados_ruvo(values.data(), values.size(), result, sizeof result, &error), MOX_E_STOPPED)
+      << error.message;
+  EXPECT_EQ(owner, MOX_E_BUSY) << "mox_set_owner_window";
+  EXPECT_EQ(host, MOX_E_BUSY) << "mox_set_host";
+  EXPECT_EQ(shutdown, MOX_E_BUSY) << "mox_shutdown";
+  EXPECT_STREQ(result, "antes");
 }
 }  // namespace

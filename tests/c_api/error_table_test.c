@@ -10,11 +10,14 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/select.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+
+#include <X11/Xlib.h>
 
 #include "c_api/mox_capture.h"
 
@@ -111,8 +114,7 @@ static void* call_from_another_thread(void* want) {
   code = mox_set_host(&host, &error);
   expect_exactly("registering from another thread is refused", code, &error, MOX_E_THREAD, want, result);
   code = mox_set_owner_window(0, &error);
-  expect_exactly("naming the till's window from another thread is refused", code, &error, MOX_E_THREAD, want,
-                 result);
+  expect_exactly("naming the till's window from another thread is refused", code, &error, MOX_E_THREAD, want, result);
   code = mox_shutdown(&error);
   expect_exactly("ending the application from another thread is refused", code, &error, MOX_E_THREAD, want, result);
   return NULL;
@@ -223,6 +225,43 @@ static int forked_child(void) {
   return mox_set_host(NULL, NULL) == MOX_E_PROCESS && mox_shutdown(NULL) == MOX_E_PROCESS ? 0 : 1;
 }
 
+/* --- the till's window, on a real X display -------------------------------- */
+/* Names a mapped window twice (a till naming it on every map), the root and
+ * a window not shown (refused), then ends by exit(), without mox_shutdown:
+ * whatever the interface holds must not outlive Qt at exit. Run where
+ * c_error_table_test is given "x11" (under Xvfb): its exit status is the
+ * row's. */
+static int naming_a_window_then_exiting(void) {
+  Display* d = XOpenDisplay(NULL);
+  Window w;
+  XEvent e;
+  MoxError error;
+  int ok;
+  if (!d) exit(2);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 200, 100, 0, 0, 0);
+  XSelectInput(d, w, StructureNotifyMask);
+  XMapWindow(d, w);
+  do XNextEvent(d, &e);
+  while (e.type != MapNotify);
+  XSync(d, False);
+  ok = mox_set_owner_window(w, &error) == MOX_OK && mox_set_owner_window(w, &error) == MOX_OK &&
+       mox_set_owner_window(DefaultRootWindow(d), &error) == MOX_E_ARGUMENT && strstr(error.message, "raiz");
+  if (!ok) printf("     %s\n", error.message);
+  fflush(stdout);
+  exit(ok ? 0 : 1); /* static destructors and Qt's exit routines run */
+}
+
+static void in_child_exiting(const char* name, int (*body)(void)) {
+  int status = 0;
+  pid_t child;
+  fflush(stdout);
+  child = fork();
+  if (child == 0) body();
+  check(name, child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  if (child > 0 && WIFSIGNALED(status)) printf("     ended by signal %d\n", WTERMSIG(status));
+}
+
 /* --- a platform that starts without a display ------------------------------ */
 static int minimal_platform(void) {
   MoxValue values[COUNT];
@@ -245,6 +284,33 @@ static int silent_wayland_socket(const char* path) {
   return fd;
 }
 
+/* How many connections wait on a listening socket; takes them. */
+static int connections_waiting(int fd) {
+  int n = 0, c;
+  struct timeval none = {0, 0};
+  fd_set ready;
+  for (;;) {
+    FD_ZERO(&ready);
+    FD_SET(fd, &ready);
+    if (select(fd + 1, &ready, NULL, NULL, &none) <= 0 || (c = accept(fd, NULL, NULL)) < 0) return n;
+    close(c);
+    ++n;
+  }
+}
+
+/* A Wayland socket whose peer talks and never finishes: every 50 ms an
+ * event that is not the callback the round trip waits for. */
+static volatile int chatter_ends = 0;
+static void* chatter(void* listening) {
+  const uint32_t event[2] = {3, (8u << 16) | 0u};
+  struct timespec pause = {0, 50 * 1000 * 1000};
+  int c = accept(*(int*)listening, NULL, NULL);
+  while (c >= 0 && !chatter_ends && send(c, event, sizeof event, MSG_NOSIGNAL) == (ssize_t)sizeof event)
+    nanosleep(&pause, NULL);
+  if (c >= 0) close(c);
+  return NULL;
+}
+
 /* An X server of display NUMBER (its abstract socket: nothing is left on
  * disk) that accepts and never answers. */
 static int silent_x11_server(int number) {
@@ -261,6 +327,50 @@ static int silent_x11_server(int number) {
   return fd;
 }
 
+/* --- the shapes a host's value at the optional flag may take: the first six
+ * turn it on, the rest leave it off ---------------------------------------- */
+static const char* const flag_shape_names[] = {"\"S\"",
+                                               "\"s\"",
+                                               "\"1\"",
+                                               "true",
+                                               "the integer 7",
+                                               "the integer 2^40",
+                                               "\"N\"",
+                                               "\"\" (empty text)",
+                                               "\"sim\"",
+                                               "null",
+                                               "empty",
+                                               "false",
+                                               "0",
+                                               "the real 1.0",
+                                               "a null text",
+                                               "text not UTF-8",
+                                               "a kind out of range"};
+#define FLAG_SHAPES (sizeof flag_shape_names / sizeof flag_shape_names[0])
+
+static MoxValue flag_shape(size_t shape) {
+  MoxValue v = {MOX_EMPTY, 0, 0, 0.0, NULL};
+  switch (shape) {
+    case 0: return text("S");
+    case 1: return text("s");
+    case 2: return text("1");
+    case 3: v.kind = MOX_BOOLEAN, v.boolean = 1; return v;
+    case 4: return integer(7);
+    case 5: return integer((int64_t)1 << 40);
+    case 6: return text("N");
+    case 7: return text("");
+    case 8: return text("sim");
+    case 9: v.kind = MOX_NULL; return v;
+    case 10: return v;
+    case 11: v.kind = MOX_BOOLEAN; return v;
+    case 12: return integer(0);
+    case 13: v.kind = MOX_REAL, v.real = 1.0; return v;
+    case 14: return text(NULL);
+    case 15: return text("\xFF");
+    default: v.kind = 99; return v;
+  }
+}
+
 /* --- stopping a capture from another thread -------------------------------- */
 static void* stop_soon(void* unused) {
   struct timespec pause = {0, 300 * 1000 * 1000};
@@ -270,10 +380,10 @@ static void* stop_soon(void* unused) {
   return NULL;
 }
 
-static void stopped_row(const char* name, const MoxValue* values) {
+static void stopped_row(const char* name, const MoxValue* values, size_t count) {
   pthread_t stopper;
   pthread_create(&stopper, NULL, stop_soon, NULL);
-  row(name, values, COUNT, 64, MOX_E_STOPPED, "Exception", "encerrada");
+  row(name, values, count, 64, MOX_E_STOPPED, "Exception", "encerrada");
   pthread_join(stopper, NULL);
 }
 
@@ -286,35 +396,27 @@ int main(int argc, char** argv) {
   char socket_path[128];
   int silent;
 
-  if (argc != 2 || strcmp(mox_version(), argv[1]) != 0) {
-    printf("FAIL mox_version() is \"%s\", the project's version \"%s\"\n", mox_version(), argc == 2 ? argv[1] : "");
+  if (argc < 2 || strcmp(mox_version(), argv[1]) != 0) {
+    printf("FAIL mox_version() is \"%s\", the project's version \"%s\"\n", mox_version(), argc >= 2 ? argv[1] : "");
     ++failures;
+  }
+  if (argc > 2 && strcmp(argv[2], "x11") == 0) {
+    /* A first call of its own: before any in this process. */
+    in_child_exiting("naming a window twice, then exit without mox_shutdown: status 0", naming_a_window_then_exiting);
+    printf("%d failed\n", failures);
+    return failures == 0 ? 0 : 1;
   }
   check("mox_version_number() is the header's", mox_version_number() == MOX_VERSION_NUMBER);
   {
-    static const struct {
-      int32_t code;
-      const char* name;
-    } names[] = {{MOX_OK, "MOX_OK"},
-                 {MOX_E_ARGUMENT, "MOX_E_ARGUMENT"},
-                 {MOX_E_RESULT_BUFFER, "MOX_E_RESULT_BUFFER"},
-                 {MOX_E_TOO_FEW_VALUES, "MOX_E_TOO_FEW_VALUES"},
-                 {MOX_E_CONVERSION, "MOX_E_CONVERSION"},
-                 {MOX_E_THREAD, "MOX_E_THREAD"},
-                 {MOX_E_BUSY, "MOX_E_BUSY"},
-                 {MOX_E_NO_APPLICATION, "MOX_E_NO_APPLICATION"},
-                 {MOX_E_HOST, "MOX_E_HOST"},
-                 {MOX_E_MODULE, "MOX_E_MODULE"},
-                 {MOX_E_FAILED, "MOX_E_FAILED"},
-                 {MOX_E_PROCESS, "MOX_E_PROCESS"},
-                 {MOX_E_STOPPED, "MOX_E_STOPPED"},
-                 {13, ""},
-                 {-1, ""}};
-    int all = 1;
-    for (i = 0; i < sizeof names / sizeof names[0]; ++i)
-      all &= strcmp(mox_error_name(names[i].code), names[i].name) == 0;
-    check("mox_error_name names every code, and no other", all);
+    /* Each part in its own byte, major first, as the text spells them. */
+    unsigned major = 0, minor = 0, patch = 0, tweak = 0;
+    const uint32_t n = mox_version_number();
+    check("mox_version_number() holds mox_version()'s parts in order",
+          sscanf(mox_version(), "%u.%u.%u.%u", &major, &minor, &patch, &tweak) == 4 && (n >> 24) == major &&
+              ((n >> 16) & 0xFF) == minor && ((n >> 8) & 0xFF) == patch && (n & 0xFF) == tweak &&
+              MOX_VERSION_NUMBER == MOX_MAKE_VERSION(major, minor, patch, tweak));
   }
+  /* mox_error_name against the header's codes: tests/c_api/HeaderConstantsTest.cpp. */
 
   /* A runtime folder of its own, for the Wayland sockets below. */
   if (!mkdtemp(runtime)) return 1;
@@ -374,8 +476,35 @@ int main(int argc, char** argv) {
     row("wayland-egl on a socket that never answers", values, COUNT, 64, MOX_E_NO_APPLICATION, "Exception",
         "WAYLAND_DISPLAY");
     unsetenv("QT_QPA_PLATFORM");
+    connections_waiting(silent);
     row("QT_QPA_PLATFORM unset, WAYLAND_DISPLAY a silent socket", values, COUNT, 64, MOX_E_NO_APPLICATION, "Exception",
         "WAYLAND_DISPLAY");
+    check("wayland and wayland-egl ask the one compositor once", connections_waiting(silent) == 1);
+    {
+      /* The round trip ends at its deadline however much else the socket
+       * says; a probe that waits on is ended by the alarm (a hang limit,
+       * far beyond the deadline). */
+      char chatty_path[160];
+      pthread_t talker;
+      int chatty;
+      snprintf(chatty_path, sizeof chatty_path, "%s/chatty-0", runtime);
+      chatty = silent_wayland_socket(chatty_path);
+      check("a chatty Wayland socket to listen on", chatty >= 0);
+      if (chatty >= 0 && pthread_create(&talker, NULL, chatter, &chatty) == 0) {
+        setenv("WAYLAND_DISPLAY", chatty_path, 1);
+        setenv("QT_QPA_PLATFORM", "wayland", 1);
+        alarm(30);
+        row("wayland on a socket that talks and never finishes the round trip", values, COUNT, 64, MOX_E_NO_APPLICATION,
+            "Exception", "WAYLAND_DISPLAY");
+        alarm(0);
+        chatter_ends = 1;
+        shutdown(chatty, SHUT_RDWR); /* wakes an accept that never got a probe */
+        pthread_join(talker, NULL);
+        unsetenv("QT_QPA_PLATFORM");
+      }
+      if (chatty >= 0) close(chatty);
+      unlink(chatty_path);
+    }
     unsetenv("WAYLAND_DISPLAY");
   }
   setenv("QT_QPA_PLATFORM", "no-such-platform;offscreen", 1);
@@ -437,18 +566,55 @@ int main(int argc, char** argv) {
   for (i = COUNT + 1; i < COUNT + 4; ++i) values[i] = text("\xFF");
   row("unread values (1 to 6, beyond 17) are never looked at", values, COUNT + 4, 64, MOX_E_CONVERSION,
       "EVariantTypeCastError", "");
-  valid_list(values, COUNT + 1);
-  values[MOX_VALUE_GROUPED_ENTRY] = text("sim");
-  row("the optional value 17 converts as an integer", values, COUNT + 1, 64, MOX_E_CONVERSION,
-      "EVariantTypeCastError", "");
+  {
+    /* The optional flag at 17 never refuses: the error of a value before
+     * it still comes first, whatever 17 holds. (That each goes on to the
+     * form: below, once stopped.) */
+    size_t shape;
+    for (shape = 0; shape < FLAG_SHAPES; ++shape) {
+      char name[96];
+      valid_list(values, COUNT + 1);
+      values[MOX_VALUE_BUSY_VALUE1] = text("oito");
+      values[MOX_VALUE_GROUPED_ENTRY] = flag_shape(shape);
+      snprintf(name, sizeof name, "index 8's error, not 17's, with 17 %s", flag_shape_names[shape]);
+      row(name, values, COUNT + 1, 64, MOX_E_CONVERSION, "EVariantTypeCastError", "");
+    }
+  }
 
-  /* The till's services: MoxHost's size says which fields it has. */
-  host = pinpad_host();
-  host.size = 0;
-  check("a MoxHost of size 0 is refused",
-        mox_set_host(&host, &error) == MOX_E_ARGUMENT && strstr(error.message, "sizeof(MoxHost)") != NULL);
-  host.size = sizeof host + 8;
-  check("a MoxHost larger than this library's is refused", mox_set_host(&host, &error) == MOX_E_ARGUMENT);
+  /* The till's services: MoxHost's size must be one a released header
+   * declared; any other would end inside a field. Each refusal names the
+   * sizes accepted and leaves what was registered as it was. */
+  {
+    static const size_t released[] = {sizeof(MoxHost)};
+    union {
+      MoxHost host;
+      unsigned char bytes[sizeof(MoxHost) + 8];
+    } sized;
+    size_t size, r;
+    char accepted[32];
+    snprintf(accepted, sizeof accepted, ": %u nesta", (unsigned)sizeof(MoxHost));
+    for (size = 0; size <= sizeof(MoxHost) + 8; ++size) {
+      char name[96];
+      int is_released = 0;
+      int32_t code;
+      for (r = 0; r < sizeof released / sizeof released[0]; ++r) is_released |= size == released[r];
+      memset(&sized, 0, sizeof sized);
+      sized.host = pinpad_host();
+      sized.host.size = (uint32_t)size;
+      memset(&error, 0x55, sizeof error);
+      code = mox_set_host(&sized.host, &error);
+      snprintf(name, sizeof name, "a MoxHost of size %u is %s", (unsigned)size, is_released ? "taken" : "refused");
+      check(name, is_released ? code == MOX_OK
+                              : code == MOX_E_ARGUMENT && strstr(error.message, "sizeof(MoxHost)") != NULL &&
+                                    strstr(error.message, accepted) != NULL);
+      mox_set_host(NULL, NULL);
+    }
+    host = pinpad_host();
+    host.size = (uint32_t)offsetof(MoxHost, fiscal_reports) - 4; /* ends inside pinpad_read */
+    check("a size inside a field is refused", mox_set_host(&host, &error) == MOX_E_ARGUMENT);
+    pinpad_list(values);
+    row("a refused MoxHost registers nothing", values, COUNT, 64, MOX_E_HOST, "Exception", "busy_on");
+  }
 
   /* The PIN-pad path needs the till's PIN pad: refused before the question. */
   mox_set_host(NULL, NULL);
@@ -462,10 +628,6 @@ int main(int argc, char** argv) {
   host.pinpad_read = NULL;
   if (mox_set_host(&host, NULL) != MOX_OK) ++failures;
   row("the PIN pad with no read callback", values, COUNT, 64, MOX_E_HOST, "Exception", "DigitaCpfPinpad");
-  host = pinpad_host();
-  host.size = (uint32_t)offsetof(MoxHost, pinpad_read); /* an older till's: what lies beyond is not its */
-  check("an older, shorter MoxHost is taken", mox_set_host(&host, &error) == MOX_OK);
-  row("an older MoxHost's missing fields count as null", values, COUNT, 64, MOX_E_HOST, "Exception", "pinpad_read");
   mox_set_host(NULL, NULL);
 
   /* A stop when none runs does nothing, and never reaches the next capture. */
@@ -477,11 +639,21 @@ int main(int argc, char** argv) {
       "");
   /* From another thread it ends what shows: the form, the PIN-pad question. */
   valid_list(values, COUNT);
-  stopped_row("mox_stop from another thread ends the form", values);
+  stopped_row("mox_stop from another thread ends the form", values, COUNT);
+  {
+    size_t shape;
+    for (shape = 0; shape < FLAG_SHAPES; ++shape) {
+      char name[96];
+      valid_list(values, COUNT + 1);
+      values[MOX_VALUE_GROUPED_ENTRY] = flag_shape(shape);
+      snprintf(name, sizeof name, "the form shows with 17 %s (stopped there)", flag_shape_names[shape]);
+      stopped_row(name, values, COUNT + 1);
+    }
+  }
   host = pinpad_host();
   mox_set_host(&host, NULL);
   pinpad_list(values);
-  stopped_row("mox_stop ends the PIN-pad question", values);
+  stopped_row("mox_stop ends the PIN-pad question", values, COUNT);
   mox_set_host(NULL, NULL);
 
   /* The till's window: offscreen there is no window system to name one to;

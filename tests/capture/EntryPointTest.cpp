@@ -133,19 +133,40 @@ TEST_F(EntryPoint, ReadsNothingOutsideItsElevenValuesAndTheOptionalOne) {
   EXPECT_EQ(shows, 1);
 }
 
-// The optional value after the seventeen: the entry line grouped, the
-// result as typed; a list without it, or with 0, shows the text as typed.
-TEST_F(EntryPoint, TheOptionalValueGroupsTheEntryLineAndNotTheResult) {
+// The optional flag after the seventeen: the entry line grouped, the
+// result as typed. "S" first, as the host's other flags; no shape of value
+// refuses the capture, so a host whose longer list means something else at
+// 17 still captures, with the entry as typed.
+TEST_F(EntryPoint, TheOptionalFlagGroupsTheEntryLineAndNeverRefuses) {
+  constexpr const char* kGrouped = "12.ABC.345/01DE-35";
+  constexpr const char* kAsTyped = "12ABC34501DE35";
   const struct {
     const char* name;
     std::vector<Variant> optional;  // appended to the seventeen
     const char* shown;
   } rows[] = {
-      {"seventeen values", {}, "12ABC34501DE35"},
-      {"grouped", {Variant(int32_t{1})}, "12.ABC.345/01DE-35"},
-      {"grouped by a boolean", {Variant(true)}, "12.ABC.345/01DE-35"},
-      {"not grouped", {Variant(int32_t{0})}, "12ABC34501DE35"},
-      {"a value past it is not read", {Variant(int32_t{1}), Variant::Null()}, "12.ABC.345/01DE-35"},
+      {"seventeen values", {}, kAsTyped},
+      {"S", {Variant(AnsiString("S"))}, kGrouped},
+      {"lower-case s", {Variant(AnsiString("s"))}, kGrouped},
+      {"S as Unicode text", {Variant(QStringLiteral("S"))}, kGrouped},
+      {"the text 1", {Variant(AnsiString("1"))}, kGrouped},
+      {"true", {Variant(true)}, kGrouped},
+      {"the integer 1", {Variant(int32_t{1})}, kGrouped},
+      {"a negative smallint", {Variant::FromSmallint(-1)}, kGrouped},
+      {"an integer past 32 bits", {Variant::FromInt64(int64_t{1} << 40)}, kGrouped},
+      {"N", {Variant(AnsiString("N"))}, kAsTyped},
+      {"the empty text", {Variant(AnsiString(""))}, kAsTyped},
+      {"sim", {Variant(AnsiString("sim"))}, kAsTyped},
+      {"S with a space", {Variant(AnsiString("S "))}, kAsTyped},
+      {"the text 0", {Variant(AnsiString("0"))}, kAsTyped},
+      {"the text 2", {Variant(AnsiString("2"))}, kAsTyped},
+      {"null", {Variant::Null()}, kAsTyped},
+      {"empty", {Variant()}, kAsTyped},
+      {"false", {Variant(false)}, kAsTyped},
+      {"the integer 0", {Variant(int32_t{0})}, kAsTyped},
+      {"the real 1.0", {Variant(1.0)}, kAsTyped},
+      {"an array", {VarArrayCreate(0, 1, varVariant)}, kAsTyped},
+      {"a value past it is not read", {Variant(AnsiString("S")), Variant::Null()}, kGrouped},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -160,16 +181,8 @@ TEST_F(EntryPoint, TheOptionalValueGroupsTheEntryLineAndNotTheResult) {
     AnsiString r;
     Call(params, r);
     EXPECT_EQ(shown, row.shown);
-    EXPECT_EQ(r, AnsiString("12ABC34501DE35"));
+    EXPECT_EQ(r, AnsiString(kAsTyped));
   }
-  // It converts as an integer, or the call fails before the form shows.
-  auto params = Params();
-  params.push_back(Variant(AnsiString("sim")));
-  AnsiString r("do host");
-  const int before = shows;
-  EXPECT_THROW(Call(params, r), EVariantTypeCastError);
-  EXPECT_EQ(r, AnsiString("do host"));
-  EXPECT_EQ(shows, before);
 }
 
 TEST_F(EntryPoint, LeavesTheHostsListAsItWas) {
@@ -308,3 +321,59 @@ INSTANTIATE_TEST_SUITE_P(Params, PathChoice,
                                            PathCase{"OtherTef", "N", "T", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
+
+// PararCaptura, the till's stop: wherever the capture is, it ends with
+// ECaptureStopped, Retorno as the host left it, and no host procedure but
+// DesativaProcesso after the stop.
+TEST_F(EntryPoint, PararCapturaEndsTheCaptureWhereverItIsAndKeepsRetorno) {
+  auto stop = reinterpret_cast<void (*)()>(dlsym(handle, "PararCaptura"));
+  ASSERT_NE(stop, nullptr);
+  stop();  // none runs: nothing, and nothing carried over to the next
+  AnsiString kept("do host");
+  WhenShown([](TForm& f) {
+    Type(f, "6298970123456784");
+    Key(f, Qt::Key_Return, "\r");
+  });
+  Call(Params(), kept);
+  EXPECT_EQ(kept, AnsiString("6298970123456784")) << "a stop from before the call reached it";
+
+  const struct {
+    const char* name;
+    bool tef;
+    std::function<void()> arm;  // sets up where the stop comes
+    std::vector<std::string> calls;
+  } rows[] = {
+      {"on the form", false, [&] { WhenShown([&](TForm&) { stop(); }); }, {"form shown"}},
+      {"from another thread while the form shows",
+       false,
+       [&] { WhenShown([&](TForm&) { std::thread(stop).join(); }); },
+       {"form shown"}},
+      {"on the PIN-pad question, answered yes",
+       true,
+       [&] { onDialog = [&](const MensagemArgs&) { stop(); }; },
+       {"dialog:Deseja informar o CPF/CNPJ no PinPad?"}},
+      {"while the PIN pad reads",
+       true,
+       [&] {
+         pinpad = [&](Variant& r) {
+           stop();
+           r[0] = Variant(int32_t{0});
+           r[2] = Variant(AnsiString("52998224725"));
+         };
+       },
+       {"dialog:Deseja informar o CPF/CNPJ no PinPad?", "busy on:0|0", "pinpad:c12|c13|c14|c15|c16|0", "busy off"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    calls.clear();
+    onDialog = nullptr;
+    pinpad = nullptr;
+    answer = true;
+    row.arm();
+    AnsiString r("do host");
+    EXPECT_THROW(Call(row.tef ? TefParams() : Params(), r), Cli_Mox04526::ECaptureStopped);
+    EXPECT_EQ(r, AnsiString("do host"));
+    EXPECT_EQ(calls, row.calls);
+    EXPECT_EQ(ShowingForm(), nullptr);
+  }
+}

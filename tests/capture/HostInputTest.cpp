@@ -50,7 +50,8 @@ TEST_F(HostInput, EveryReadIndexWithEveryKind) {
       params.resize(std::max(params.size(), static_cast<size_t>(value.index) + 1));
       params[static_cast<size_t>(value.index)] = k.value;
       AnsiString r("do host");
-      const bool converts = integer ? k.asInteger : k.asText;
+      // A flag takes any value: it is on or off, never refused.
+      const bool converts = value.kind == Cli_Mox04526::THostValueKind::Flag || (integer ? k.asInteger : k.asText);
       try {
         Call(params, r);
         EXPECT_TRUE(converts) << "accepted";
@@ -94,17 +95,18 @@ TEST_F(HostInput, DeeplyNestedArraysNeitherReadNorCopiedWhereUnread) {
   Call(params, r);
   EXPECT_EQ(shows, 1);
   EXPECT_EQ(r, AnsiString());
+  // The optional flag is read where it is there: an array leaves it off, and the capture goes on.
   params[static_cast<size_t>(Cli_Mox04526::kHostValueCount)] = Nested(100000);
   r = AnsiString("do host");
-  EXPECT_THROW(Call(params, r), EVariantTypeCastError) << "the optional value is read where it is there";
-  EXPECT_EQ(r, AnsiString("do host"));
-  EXPECT_EQ(shows, 1);
+  Call(params, r);
+  EXPECT_EQ(r, AnsiString());
+  EXPECT_EQ(shows, 2);
   params[static_cast<size_t>(Cli_Mox04526::kHostValueCount)] = Variant(int32_t{0});
   params[7] = Nested(100000);
   r = AnsiString("do host");
   EXPECT_THROW(Call(params, r), EVariantTypeCastError);
   EXPECT_EQ(r, AnsiString("do host"));
-  EXPECT_EQ(shows, 1);
+  EXPECT_EQ(shows, 2);
 }
 
 TEST_F(HostInput, ListsOfEveryShortLengthAreRefused) {

@@ -1,8 +1,11 @@
 #!/bin/sh
 # A till that handles SIGTERM with quit() or exit(0) stops within a second
 # while the capture form shows, and the capture ends as Exit does: the
-# call returns the empty text, then the till's event loop ends.
-# usage: sigterm_test.sh HOST PACKAGE quit|exit
+# call returns the empty text, then the till's event loop ends. With
+# "stop", a till capturing outside any exec() of its own calls PararCaptura
+# from its handler: the call raises ECaptureStopped, the till's value stays,
+# and the till exits 0 within the second (a hang limit, not a speed goal).
+# usage: sigterm_test.sh HOST PACKAGE quit|exit|stop
 set -u
 host=$1 package=$2 mode=$3
 out=$(mktemp)
@@ -36,6 +39,12 @@ status=$?
 elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 
 [ "$status" -eq 0 ] || fail "exit status $status"
+if [ "$mode" = stop ]; then
+  grep -q '^host: capture stopped, retorno \[valor anterior\]$' "$out" ||
+    fail "the capture did not raise ECaptureStopped with the till's value kept"
+  echo "ok: PararCaptura from the SIGTERM handler ended the capture and the till in ${elapsed_ms} ms"
+  exit 0
+fi
 grep -q '^host: capture returned \[\]$' "$out" || fail "the capture did not return the empty text"
 # The call returns before the till's own loop ends: the capture ended, then the quit went through.
 sed -n '/^host: capture returned/,$p' "$out" | grep -q '^host: event loop ended with 0$' ||

@@ -122,7 +122,7 @@ TEST_F(Orca, ReadsTheFormEveryKeyEveryStateAndTheOutcome) {
   // What Orca said at each step, by the step's name, in order.
   std::vector<std::pair<std::string, std::string>> said;
   std::string windowRole, heard;
-  int occurrences = 0;
+  int occurrences = 0, roleWords = 0;
   WhenShown([&](TForm& form) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     std::atomic<bool> done{false};
@@ -148,7 +148,9 @@ TEST_F(Orca, ReadsTheFormEveryKeyEveryStateAndTheOutcome) {
       Press(reader, *window, "push button", "7");
       step("a key", "7");
       Press(reader, *window, "push button", "3");
-      step("the next key", "73");
+      step("the next key", "7 3");
+      Press(reader, *window, "push button", ",");
+      step("a refused key", "recusado");
       Press(reader, *window, "push button", "Shift");
       step("Shift on", "Shift");
       Press(reader, *window, "push button", "Shift");
@@ -162,10 +164,10 @@ TEST_F(Orca, ReadsTheFormEveryKeyEveryStateAndTheOutcome) {
       // The physical keys, queued to the form's thread, then Enter.
       QMetaObject::invokeMethod(
           &form, [&form] { Type(form, "5299822472"); }, Qt::QueuedConnection);
-      step("ten digits", "529.982.247-2");
+      step("ten digits", "5 2 9, 9 8 2, 2 4 7, 2");
       QMetaObject::invokeMethod(
           &form, [&form] { Type(form, "6"); }, Qt::QueuedConnection);
-      step("a wrong check digit", "529.982.247-26");
+      step("a wrong check digit", "5 2 9, 9 8 2, 2 4 7, 2 6");
       QMetaObject::invokeMethod(
           &form, [&form] { Key(form, Qt::Key_Return, "\r"); }, Qt::QueuedConnection);
       step("the rejection", "CPF/CNPJ");
@@ -179,16 +181,20 @@ TEST_F(Orca, ReadsTheFormEveryKeyEveryStateAndTheOutcome) {
         if (!ok) std::this_thread::sleep_for(std::chrono::milliseconds(50));
       }
       if (ok) reader.Press(*ok);
+      // Not yet: the form read again after the dialog. The layer announces
+      // the activation once a dialog over the form hides (FormAccessibilityEvents
+      // sees it), but Orca gets it only after the form has closed.
       Press(reader, *window, "push button", "Apagar");
-      step("Backspace", "notification 529.982.247-2.");
+      step("Backspace", "5 2 9, 9 8 2, 2 4 7, 2.");
       QMetaObject::invokeMethod(
           &form, [&form] { Type(form, "5"); }, Qt::QueuedConnection);
-      step("the right check digit", "529.982.247-25");
+      step("the right check digit", "5 2 9, 9 8 2, 2 4 7, 2 5");
       QMetaObject::invokeMethod(
           &form, [&form] { Key(form, Qt::Key_Return, "\r"); }, Qt::QueuedConnection);
       step("accepted", "Aceito");
       heard = orca.Heard();
-      occurrences = orca.Count("73");
+      occurrences = orca.Count("7 3");
+      roleWords = orca.Count("notification") + orca.Count("status bar");
       done = true;
     });
     while (asked.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) QTest::qWait(10);
@@ -207,23 +213,25 @@ TEST_F(Orca, ReadsTheFormEveryKeyEveryStateAndTheOutcome) {
       {"shown", "Cliente fidelidade frame."},
       {"entry focused", "Cliente fidelidade read only text."},
       {"its prompt", "Informe CPF ou CNPJ ou n\u00famero do cart\u00e3o RUVO."},
-      {"a key", "notification 7."},
-      {"the next key", "notification 73."},
-      {"Shift on", "notification Shift ligado."},
-      {"Shift off", "notification Shift desligado."},
-      {"Caps Lock on", "notification Caps Lock ligado."},
-      {"Caps Lock off", "notification Caps Lock desligado."},
-      {"Clear", "notification vazio."},
-      {"ten digits", "notification 529.982.247-2."},
-      {"a wrong check digit", "notification 529.982.247-26."},
+      {"a key", "7."},
+      {"the next key", "7 3."},
+      {"a refused key", "recusado."},
+      {"Shift on", "Shift ligado."},
+      {"Shift off", "Shift desligado."},
+      {"Caps Lock on", "Caps Lock ligado."},
+      {"Caps Lock off", "Caps Lock desligado."},
+      {"Clear", "vazio."},
+      {"ten digits", "5 2 9, 9 8 2, 2 4 7, 2."},
+      {"a wrong check digit", "5 2 9, 9 8 2, 2 4 7, 2 6."},
       {"the rejection", "Cliente fidelidade dialog N\u00famero de CPF/CNPJ inv\u00e1lido."},
       {"its key", "OK push button."},
-      {"Backspace", "notification 529.982.247-2."},
-      {"the right check digit", "notification 529.982.247-25."},
-      {"accepted", "notification Aceito: 529.982.247-25."},
+      {"Backspace", "5 2 9, 9 8 2, 2 4 7, 2."},
+      {"the right check digit", "5 2 9, 9 8 2, 2 4 7, 2 5."},
+      {"accepted", "Aceito: CPF 5 2 9, 9 8 2, 2 4 7, 2 5."},
   };
   EXPECT_EQ(said, expected) << "Orca said: " << heard;
   EXPECT_EQ(occurrences, 1) << "each key's text is read once; Orca said: " << heard;
+  EXPECT_EQ(roleWords, 0) << "no English role word before the form's Portuguese; Orca said: " << heard;
   EXPECT_EQ(r, AnsiString("52998224725")) << "returned as typed";
 }
 

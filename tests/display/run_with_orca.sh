@@ -5,7 +5,9 @@
 # server (Orca refuses to start beside another Orca of the same user, and is
 # never asked to replace one). Speech goes to Speech Dispatcher's dummy
 # output (no synthesizer is installed); what Orca says is read from its
-# debug log, whose path the program finds in MOX_ORCA_LOG. Exits 77
+# debug log, whose path the program finds in MOX_ORCA_LOG. The window
+# manager is openbox, or none with MOX_XVFB_WINDOW_MANAGER=none (a kiosk
+# till). Exits 77
 # (skipped) where Orca, at-spi2-core, dbus-run-session, Xvfb, openbox or a
 # PID namespace is missing; fails, with Orca's last lines, where Orca does
 # not start within 60 s or ends before the program does.
@@ -70,7 +72,9 @@ cleanup() {
   [ -n "$wm" ] && stop_process "$wm"
 }
 trap cleanup EXIT
-start_openbox "$base" || { echo "SKIPPED: openbox did not start"; tail -n 5 "$base/openbox.log"; exit 77; }
+if [ "${MOX_XVFB_WINDOW_MANAGER:-openbox}" != none ]; then
+  start_openbox "$base" || { echo "SKIPPED: openbox did not start"; tail -n 5 "$base/openbox.log"; exit 77; }
+fi
 export MOX_ORCA_LOG="$base/orca.log"
 orca -u "$base/prefs" --debug-file "$MOX_ORCA_LOG" >"$base/orca.out" 2>&1 &
 orca=$!

@@ -101,10 +101,10 @@ TEST_F(FormAccessibility, TheEntryReadsAsAReadOnlyTextFieldNamedByTheTitle) {
   Type("629");
   Tap("sbtb");
   EXPECT_EQ(Text(), "629B") << "shown as typed";
-  EXPECT_EQ(text->text(0, -1), "62 9B") << "read in the groups of the kind it is becoming, letters included";
-  EXPECT_EQ(text->text(1, 4), "2 9");
-  EXPECT_EQ(text->cursorPosition(), 5) << "the caret stands after the last character";
-  EXPECT_EQ(entry->text(QAccessible::Value), "62 9B");
+  EXPECT_EQ(text->text(0, -1), "6 2, 9 B") << "read in the groups of the kind it is becoming, letters spelled";
+  EXPECT_EQ(text->text(5, 8), "9 B");
+  EXPECT_EQ(text->cursorPosition(), 8) << "the caret stands after the last character";
+  EXPECT_EQ(entry->text(QAccessible::Value), "6 2, 9 B");
   Reset("Cliente fidelidade");
   EXPECT_EQ(entry->text(QAccessible::Name), "Cliente fidelidade") << "each reset names it afresh";
   EXPECT_EQ(text->characterCount(), 0);
@@ -188,18 +188,19 @@ TEST_F(FormAnnouncements, EveryChangeIsSaidAsItHappens) {
   };
   const Step steps[] = {
       {"7", "7"},
-      {"3", "73"},
+      {"3", "7 3"},
       {"S", "Shift ligado"},
       {"S", "Shift desligado"},
       {"C", "Caps Lock ligado"},
       {"C", "Caps Lock desligado"},
       {"#", "vazio"},
       {"#", ""},  // already empty: nothing changes, nothing is said
-      {"629897012345678", "6298 9701 2345 678"},
-      {"4", "6298 9701 2345 6784"},
-      {"5", ""},  // a seventeenth digit changes nothing
-      {"<", "6298 9701 2345 678"},
-      {"4", "6298 9701 2345 6784"},
+      {",", "recusado"},
+      {"629897012345678", "6 2 9 8, 9 7 0 1, 2 3 4 5, 6 7 8"},
+      {"4", "6 2 9 8, 9 7 0 1, 2 3 4 5, 6 7 8 4"},
+      {"5", "recusado"},  // a seventeenth digit changes nothing, and says so
+      {"<", "6 2 9 8, 9 7 0 1, 2 3 4 5, 6 7 8"},
+      {"4", "6 2 9 8, 9 7 0 1, 2 3 4 5, 6 7 8 4"},
   };
   const bool closed = RunModal([&] {
     for (const Step& step : steps) {
@@ -219,11 +220,12 @@ TEST_F(FormAnnouncements, EveryChangeIsSaidAsItHappens) {
     Tap("sbtEnter");
   });
   EXPECT_TRUE(closed);
-  EXPECT_EQ(Said(), "Aceito: 6298 9701 2345 6784") << "said before the form closed";
+  EXPECT_EQ(Said(), QString::fromUtf8("Aceito: cartão RUVO 6 2 9 8, 9 7 0 1, 2 3 4 5, 6 7 8 4").toStdString())
+      << "said before the form closed, with its kind";
   EXPECT_EQ(Interface(form)->role(), QAccessible::Window) << "a window, not a filler";
 }
 
-TEST_F(FormAnnouncements, GroupedTheEntryIsReadAsShownAndAHiddenFormSaysNothing) {
+TEST_F(FormAnnouncements, GroupedTheEntryIsSpokenAsWhenNotAndAHiddenFormSaysNothing) {
   SetGroupedEntry(*form, true);
   Type("12abc");
   EXPECT_EQ(Said(), "") << "the form is not shown";
@@ -231,10 +233,10 @@ TEST_F(FormAnnouncements, GroupedTheEntryIsReadAsShownAndAHiddenFormSaysNothing)
   SetGroupedEntry(*form, true);
   const bool closed = RunModal([&] {
     Type("12abc34501de35");
-    EXPECT_EQ(Said(), "12.ABC.345/01DE-35");
+    EXPECT_EQ(Said(), "1 2, A B C, 3 4 5, 0 1 D E, 3 5") << "spoken, not as shown";
     Tap("sbtEnter");
   });
   EXPECT_TRUE(closed);
-  EXPECT_EQ(Said(), "Aceito: 12.ABC.345/01DE-35");
+  EXPECT_EQ(Said(), "Aceito: CNPJ 1 2, A B C, 3 4 5, 0 1 D E, 3 5");
 }
 }  // namespace

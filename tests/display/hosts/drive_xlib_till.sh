@@ -7,16 +7,21 @@
 # every round returned exactly what was typed and that nothing reached the
 # till's window; with a window manager, that after the tap the form is still
 # the top window with the focus.
-# Usage: drive_xlib_till.sh PROGRAM ROUNDS   (run under run_under_xvfb.sh)
+# With "child" the till names its client area (a child window) and never
+# sets the focus itself: the form must still be transient for its top-level
+# window, and with no window manager the focus must be the till's again
+# once each capture that knew its window returned.
+# Usage: drive_xlib_till.sh PROGRAM ROUNDS [child]   (run under run_under_xvfb.sh)
 set -u
 program=$1
 rounds=$2
+mode=${3:-}
 form_title='^Identificação do cliente$'
 cpf=52998224725
 out=$(mktemp)
 err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
-"$program" "$rounds" >"$out" 2>"$err" &
+"$program" "$rounds" $mode >"$out" 2>"$err" &
 host=$!
 fail() {
   echo "FAIL: $*"
@@ -71,12 +76,19 @@ for n in $(seq "$rounds"); do
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$form" ] || fail "round $n: the tap took the focus from the form"
   fi
   xdotool type --delay 5 "${cpf:0:5}"
-  xdotool windowfocus "$till" 2>/dev/null  # another client moves the focus to the till
+  # Another client moves the focus to the till (a toolkit's focus proxy);
+  # not for a till that never sets the focus, whose focus must come back
+  # from the capture alone.
+  [ "$mode" = child ] || xdotool windowfocus "$till" 2>/dev/null
   xdotool type --delay 5 "${cpf:5}"
   xdotool key Return
   wait_for "^reached $n " "in round $n (the form did not close: keys lost)"
   grep -qx "result $n $cpf" "$out" || fail "round $n: the form did not get every key"
   grep -qx "reached $n 0 0" "$out" || fail "round $n: a tap or key reached the till's window"
+  if [ "$window_manager" -eq 0 ] && grep -qx "owner $n" "$out"; then
+    wait_for "^focus $n " "before it said who has the focus"
+    grep -qx "focus $n $till" "$out" || fail "round $n: the focus did not come back to the till's window"
+  fi
 done
 wait "$host" || fail "the till's exit status"
 echo "$rounds of $rounds captures got every key; nothing reached the till (window manager: $window_manager)"

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QTest>
+
+#include <string>
+#include <vector>
 
 #include "vcl/Keyboard.h"
 
@@ -66,10 +70,95 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"AltF4", Qt::Key_F4, Qt::AltModifier, "", 115, ssAlt, false, 0},
         KeyCase{"AltShiftF4", Qt::Key_F4, Qt::AltModifier | Qt::ShiftModifier, "", 115, ssAlt | ssShift, false, 0},
         KeyCase{"AltLetterTypesNothing", Qt::Key_X, Qt::AltModifier, "x", 88, ssAlt, false, 0},
+        KeyCase{"SuperLetterTypesNothing", Qt::Key_A, Qt::MetaModifier, "a", 65, 0, false, 0},
+        KeyCase{"SuperCtrlLetterTypesNothing", Qt::Key_C, Qt::MetaModifier | Qt::ControlModifier, "\x03", 67, ssCtrl,
+                false, 0},
+        KeyCase{"SuperDigitTypesNothing", Qt::Key_5, Qt::MetaModifier | Qt::ShiftModifier, "%", 53, ssShift, false, 0},
+        KeyCase{"SuperEscapeIsStillEscape", Qt::Key_Escape, Qt::MetaModifier, "\x1b", 27, 0, true, 27},
+        KeyCase{"SuperKeyItself", Qt::Key_Meta, Qt::MetaModifier, "", 91, 0, false, 0},
+        KeyCase{"RightSuperKey", Qt::Key_Super_R, Qt::MetaModifier, "", 92, 0, false, 0},
+        KeyCase{"MenuKey", Qt::Key_Menu, kNone, "", 93, 0, false, 0},
+        KeyCase{"AltGrCombinationTypes", Qt::Key_Slash, Qt::GroupSwitchModifier, "/", 191, 0, true, '/'},
         KeyCase{"CtrlLetterIsAControlCharacter", Qt::Key_C, Qt::ControlModifier, "\x03", 67, ssCtrl, true, 3},
         KeyCase{"EuroSign", Qt::Key_unknown, kNone, QString(QChar(0x20AC)), 0, 0, true, 0x80},
         KeyCase{"NoCodeInWindows1252", Qt::Key_unknown, kNone, QString(QChar(0x4E2D)), 0, 0, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A sequence of key presses and the characters the key-press events carry.
+struct Press {
+  int qtKey;
+  QString text;
+  Qt::KeyboardModifiers mods = Qt::NoModifier;
+};
+struct SequenceCase {
+  const char* name;
+  std::vector<Press> keys;
+  std::string chars;  // Windows-1252
+};
+
+void PrintTo(const SequenceCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class KeySequence : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(KeySequence, GivesTheComposedCharacters) {
+  TranslateKeyEvent(QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));  // no sequence pending
+  std::string chars;
+  for (const Press& p : GetParam().keys) {
+    const TTranslatedKey k = TranslateKeyEvent(QKeyEvent(QEvent::KeyPress, p.qtKey, p.mods, p.text));
+    if (k.hasChar) chars += k.ch;
+  }
+  EXPECT_EQ(chars, GetParam().chars);
+}
+
+const QString kDeadKey;  // a dead key's press carries no text
+INSTANTIATE_TEST_SUITE_P(
+    DeadKeysAndCompose, KeySequence,
+    ::testing::Values(
+        SequenceCase{"AcuteThenLetter", {{Qt::Key_Dead_Acute, kDeadKey}, {Qt::Key_A, "a"}}, "\xE1"},
+        SequenceCase{"AcuteThenCapital", {{Qt::Key_Dead_Acute, kDeadKey}, {Qt::Key_A, "A", Qt::ShiftModifier}}, "\xC1"},
+        SequenceCase{"TildeThenLetter", {{Qt::Key_Dead_Tilde, kDeadKey}, {Qt::Key_A, "a"}}, "\xE3"},
+        SequenceCase{"AcuteThenSpaceIsTheApostrophe", {{Qt::Key_Dead_Acute, kDeadKey}, {Qt::Key_Space, " "}}, "'"},
+        SequenceCase{"CircumflexThenSpaceIsTheCaret", {{Qt::Key_Dead_Circumflex, kDeadKey}, {Qt::Key_Space, " "}}, "^"},
+        SequenceCase{"DeadKeyAloneTypesNothing", {{Qt::Key_Dead_Acute, kDeadKey}}, ""},
+        SequenceCase{"DigitAfterAStrayAccentStillTypes",
+                     {{Qt::Key_Dead_Acute, kDeadKey}, {Qt::Key_5, "5"}, {Qt::Key_6, "6"}},
+                     "56"},
+        SequenceCase{"BackspaceEndsTheSequence",
+                     {{Qt::Key_Dead_Acute, kDeadKey}, {Qt::Key_Backspace, "\b"}, {Qt::Key_A, "a"}},
+                     "\ba"},
+        SequenceCase{"ComposeOneTwo", {{Qt::Key_Multi_key, QString()}, {Qt::Key_1, "1"}, {Qt::Key_2, "2"}}, "\xBD"},
+        SequenceCase{"ComposeApostropheLetter",
+                     {{Qt::Key_Multi_key, QString()}, {Qt::Key_Apostrophe, "'"}, {Qt::Key_A, "a"}},
+                     "\xE1"},
+        SequenceCase{"ComposeToACharacterWindows1252LacksTypesNothing",
+                     {{Qt::Key_Multi_key, QString()}, {Qt::Key_Minus, "-"}, {Qt::Key_Greater, ">"}},
+                     ""},
+        SequenceCase{"SuperChordsBetweenDigits",
+                     {{Qt::Key_5, "5"}, {Qt::Key_A, "a", Qt::MetaModifier}, {Qt::Key_2, "2"}},
+                     "52"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeyTiming, GapsComeFromTheEventsOwnTimesWhenTheyHaveThem) {
+  auto at = [](std::uint64_t ms) {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1");
+    e.setTimestamp(ms);
+    TranslateKeyEvent(e);
+    return MillisecondsSincePreviousKey();
+  };
+  at(1000);
+  EXPECT_EQ(at(1000), 0);
+  EXPECT_EQ(at(1002), 2);
+  EXPECT_EQ(at(1250), 248);
+  at(0xFFFFFFFFu);
+  EXPECT_EQ(at(1), 2) << "the window system's 32-bit time wraps";
+  // Events without a time (Qt's test events) are timed as they are translated.
+  TranslateKeyEvent(QKeyEvent(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1"));
+  QTest::qWait(30);
+  TranslateKeyEvent(QKeyEvent(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1"));
+  EXPECT_GE(MillisecondsSincePreviousKey(), 30);
+}
 
 TEST(KeyState, CapsLockToggleFollowsTheKeyAndTests) {
   SetCapsLockToggle(false);

@@ -1,4 +1,4 @@
-#include "CaptureStop.h"
+#include "vcl/ModalStop.h"
 
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -15,13 +15,11 @@
 
 #include "vcl/TForm.h"
 
-namespace MoxC {
-
 namespace {
 static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
               "a signal handler reads them");
 std::atomic<int> stopFd{-1};
-std::atomic<bool> capturing{false};
+std::atomic<bool> scopeOpen{false};
 std::atomic<bool> stopped{false};
 
 void Drain() {
@@ -30,14 +28,13 @@ void Drain() {
   }
 }
 
-// How often what the capture shows is ended again once it was asked to
-// stop: a dialog the module opens next (the PIN-pad question's answer, a
-// status) or the form it hands over to.
+// How often what shows is ended again once a stop was asked for: a dialog
+// the host's code opens next, or the form it hands over to.
 constexpr int kEndAgainMilliseconds = 20;
 }  // namespace
 
-void RequestStop() noexcept {
-  if (!capturing.load()) return;
+void RequestModalStop() noexcept {
+  if (!scopeOpen.load()) return;
   stopped.store(true);
   const int fd = stopFd.load();
   if (fd < 0) return;
@@ -45,20 +42,23 @@ void RequestStop() noexcept {
   [[maybe_unused]] const ssize_t n = write(fd, &one, sizeof one);
 }
 
-bool CaptureRunning() noexcept {
-  return capturing.load();
+bool ModalStopScopeOpen() noexcept {
+  return scopeOpen.load();
 }
 
-bool StopRequested() noexcept {
-  return capturing.load() && stopped.load();
+bool ModalStopRequested() noexcept {
+  return scopeOpen.load() && stopped.load();
 }
 
-struct TStoppableCapture::Watcher {
-  std::vector<QPointer<QWidget>> before;  // what showed before the capture: the till's
+namespace {
+// Ends what shows each time a stop is asked for, and again while it lives.
+class TStopWatcher : public QObject {
+ public:
+  std::vector<QPointer<QWidget>> before;  // what showed before the scope: the host's
   QSocketNotifier notifier{stopFd.load(), QSocketNotifier::Read};
   QTimer again;
 
-  Watcher() {
+  TStopWatcher() {
     for (QWidget* w : QApplication::topLevelWidgets()) before.emplace_back(w);
     QObject::connect(&notifier, &QSocketNotifier::activated, [this] {
       Drain();
@@ -74,9 +74,9 @@ struct TStoppableCapture::Watcher {
     return false;
   }
 
-  // The module's form outlives each capture, so it may be older than this
-  // one; only a form inside ShowModal is ended, a form's own way. A dialog
-  // is ended only when it opened during the capture.
+  // A form may outlive each scope, so it may be older than this one; only
+  // a form inside ShowModal is ended, a form's own way. A dialog is ended
+  // only when it opened during the scope.
   void EndWhatShows() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (!w->isVisible()) continue;
@@ -88,29 +88,28 @@ struct TStoppableCapture::Watcher {
     }
   }
 };
+}  // namespace
 
-TStoppableCapture::TStoppableCapture() : outermost_(!capturing.load()) {
+TModalStopScope::TModalStopScope() : outermost_(!scopeOpen.load()) {
   if (!outermost_) return;
   if (stopFd.load() < 0) stopFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   if (stopFd.load() >= 0) Drain();
   stopped = false;
-  capturing = true;
+  scopeOpen = true;
 }
 
-TStoppableCapture::~TStoppableCapture() {
+TModalStopScope::~TModalStopScope() {
   if (!outermost_) return;
   watcher_.reset();
-  capturing = false;
+  scopeOpen = false;
   stopped = false;
 }
 
-void TStoppableCapture::Watch() {
+void TModalStopScope::Watch() {
   if (outermost_ && !watcher_ && stopFd.load() >= 0 && qobject_cast<QApplication*>(QCoreApplication::instance()))
-    watcher_ = std::make_unique<Watcher>();
+    watcher_ = std::make_unique<TStopWatcher>();
 }
 
-bool TStoppableCapture::Stopped() const noexcept {
+bool TModalStopScope::Stopped() const noexcept {
   return outermost_ && stopped.load();
 }
-
-}  // namespace MoxC

@@ -36,7 +36,12 @@ def skips(junit):
 def main(designed, preset, junit):
     allowed = designed_skips(designed)
     status = 0
-    for name, reason in skips(junit):
+    try:
+        found = list(skips(junit))
+    except (OSError, ET.ParseError) as e:
+        print(f"FAIL: the JUnit log {junit} cannot be read: {e}")
+        return 1
+    for name, reason in found:
         if (preset, name, reason) in allowed:
             print(f"skipped ({preset}): {name}: {reason}")
         else:

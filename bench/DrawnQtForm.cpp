@@ -53,13 +53,23 @@ class Panel : public QWidget {
   const ControlGeometry& geometry_;
 };
 
+// The picture as decoded; its ground is the key's fill already.
+QImage OpaquePicture(const unsigned char* bytes, unsigned size) {
+  QImage image;
+  if (!bytes || !image.loadFromData(bytes, static_cast<int>(size), "BMP")) return {};
+  return image;
+}
+
 class Key : public QAbstractButton {
  public:
-  Key(const ControlGeometry& geometry, QWidget* parent)
+  Key(const ControlGeometry& geometry, DrawnLook look, QWidget* parent)
       : QAbstractButton(parent),
         geometry_(geometry),
-        picture_(Picture(geometry.picture, geometry.pictureSize)),
-        offPicture_(Picture(geometry.offPicture, geometry.offPictureSize)) {
+        look_(look),
+        picture_(look == DrawnLook::Lean ? OpaquePicture(geometry.picture, geometry.pictureSize)
+                                         : Picture(geometry.picture, geometry.pictureSize)),
+        offPicture_(look == DrawnLook::Lean ? OpaquePicture(geometry.offPicture, geometry.offPictureSize)
+                                            : Picture(geometry.offPicture, geometry.offPictureSize)) {
     setText(QString::fromUtf8(geometry.caption));
     setEnabled(geometry.enabled);
   }
@@ -70,11 +80,21 @@ class Key : public QAbstractButton {
     p.setRenderHint(QPainter::Antialiasing);
     const bool down = isDown() || isChecked();
     p.setPen(Qt::NoPen);
-    p.setBrush(Rgb(!isEnabled() ? geometry_.offFill : down ? geometry_.downFill : geometry_.fill));
+    const unsigned fill = !isEnabled() ? geometry_.offFill : down ? geometry_.downFill : geometry_.fill;
+    p.setBrush(Rgb(look_ == DrawnLook::Planted ? ~fill & 0xFFFFFFu : fill));
     const qreal radius = std::min(width(), height()) / 8.0;
     p.drawRoundedRect(QRectF(rect()), radius, radius);
 
     const QImage& picture = !isEnabled() && !offPicture_.isNull() ? offPicture_ : picture_;
+    if (look_ == DrawnLook::Lean) {
+      PlaceOnce(picture);
+      if (!picture.isNull()) p.drawImage(placed_.at, picture);
+      if (!text().isEmpty()) {
+        p.setPen(Rgb(!isEnabled() ? geometry_.offInk : down ? geometry_.downInk : geometry_.ink));
+        p.drawText(placed_.textAt, text());
+      }
+      return;
+    }
     const QFontMetricsF metrics(font());
     const QSizeF t = text().isEmpty() ? QSizeF(0, 0) : QSizeF(metrics.horizontalAdvance(text()), metrics.height());
     const QSizeF g = picture.isNull() ? QSizeF(0, 0) : QSizeF(picture.size());
@@ -97,13 +117,40 @@ class Key : public QAbstractButton {
   }
 
  private:
+  // Where the picture and the caption go, worked out on the first paint
+  // alone: the caption and the pictures never change.
+  void PlaceOnce(const QImage& picture) {
+    if (placed_.done) return;
+    const QFontMetricsF metrics(font());
+    const QSizeF t = text().isEmpty() ? QSizeF(0, 0) : QSizeF(metrics.horizontalAdvance(text()), metrics.height());
+    const QSizeF g = picture.isNull() ? QSizeF(0, 0) : QSizeF(picture.size());
+    const qreal gap = g.isEmpty() || t.isEmpty() ? 0 : geometry_.spacing;
+    QPointF at, textAt;
+    if (geometry_.glyphTop) {
+      const qreal y = (height() - (g.height() + gap + t.height())) / 2;
+      at = {(width() - g.width()) / 2, y};
+      textAt = {(width() - t.width()) / 2, y + g.height() + gap};
+    } else {
+      const qreal x = (width() - (g.width() + gap + t.width())) / 2;
+      at = {x, (height() - g.height()) / 2};
+      textAt = {x + g.width() + gap, (height() - t.height()) / 2};
+    }
+    placed_ = {true, QPointF(qRound(at.x()), qRound(at.y())),
+               QPointF(qRound(textAt.x()), qRound(textAt.y()) + metrics.ascent())};
+  }
+
   const ControlGeometry& geometry_;
+  const DrawnLook look_;
   const QImage picture_, offPicture_;
+  struct {
+    bool done = false;
+    QPointF at, textAt;
+  } placed_;
 };
 
 }  // namespace
 
-QLabel* AddDrawnQtControls(QDialog& dialog) {
+QLabel* AddDrawnQtControls(QDialog& dialog, DrawnLook look) {
   dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   dialog.setFixedSize(kFormWidth, kFormHeight);
   QLabel* entry = nullptr;
@@ -125,7 +172,7 @@ QLabel* AddDrawnQtControls(QDialog& dialog) {
         w = label;
         break;
       }
-      case Kind::Button: w = new Key(c, &dialog); break;
+      case Kind::Button: w = new Key(c, look, &dialog); break;
     }
     w->setFont(PlainQtFont(c.fontName, c.fontPixels, c.bold));
     w->setFocusPolicy(Qt::NoFocus);

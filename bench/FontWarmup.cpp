@@ -27,7 +27,8 @@ void WarmFormFonts(const FontMaker& makeFont) {
   for (const ControlGeometry& c : kControls) fonts.emplace(c.fontName, c.fontPixels, c.bold);
   // Letters, digits and the accented letters of Portuguese: what any of a
   // till's own screens draws in these fonts.
-  const QString sample = QString::fromUtf8("0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz ÁÃÇÉÊÍÓÕÚ áãçéêíóõú");
+  const QString sample =
+      QString::fromUtf8("0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz ÁÃÇÉÊÍÓÕÚ áãçéêíóõú");
   QImage image(800, 40, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
   QPainter painter(&image);

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <string>
 
+#include "PhaseMarks.h"
+
 // What a first-capture probe shares: its options, its resident size, and the
 // one line it prints for bench_first_capture.
 namespace bench {
-
-using Clock = std::chrono::steady_clock;
 
 inline bool HasFlag(int argc, char** argv, const char* flag) {
   for (int i = 1; i < argc; ++i)
@@ -38,14 +38,18 @@ inline long ResidentKiB() {
 
 // Nanoseconds from the clock's start and from main's start to the painted
 // frame, the painted moment on the steady clock (which another process reads
-// alike), and the resident KiB the measured interval added.
-inline void PrintProbeReport(Clock::time_point mainStart, Clock::time_point start, Clock::time_point painted,
-                             long residentBefore, long residentAfter) {
+// alike), the resident KiB the measured interval added, then each phase's
+// microseconds and minor faults (TPhaseMarks::Print).
+inline void PrintProbeReport(Clock::time_point mainStart, const TPhaseMarks& marks, long residentBefore,
+                             long residentAfter) {
+  const Clock::time_point start = marks.start.at, painted = marks.painted.at;
   auto ns = [](Clock::duration d) {
     return static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count());
   };
-  std::printf("%lld %lld %lld %ld\n", ns(painted - start), ns(painted - mainStart), ns(painted.time_since_epoch()),
+  std::printf("%lld %lld %lld %ld", ns(painted - start), ns(painted - mainStart), ns(painted.time_since_epoch()),
               residentAfter - residentBefore);
+  marks.Print(stdout);
+  std::printf("\n");
 }
 
 }  // namespace bench

@@ -5,8 +5,8 @@
 
 #include "DrawnQtForm.h"
 
-extern "C" __attribute__((visibility("default"))) int ShowDrawnForm() {
+extern "C" __attribute__((visibility("default"))) int ShowDrawnForm(int look) {
   QDialog dialog;
-  bench::AddDrawnQtControls(dialog);
+  bench::AddDrawnQtControls(dialog, static_cast<bench::DrawnLook>(look));
   return dialog.exec();
 }

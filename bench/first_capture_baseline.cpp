@@ -5,8 +5,10 @@
 // (PlainQtForm.h); with --as-plugin the drawn form from a plug-in of its own,
 // loaded with dlopen when the clock starts, as the package is. Prints what
 // PrintProbeReport prints, from the first widget's construction (or the
-// dlopen) to the dialog exposed and painted.
-//   first_capture_baseline [--warm-fonts] [--warm-reader] [--bevelled | --as-plugin] [--screenshot FILE]
+// dlopen) to the dialog exposed and painted. --lean draws the same form
+// with less work, --planted with a wrong key fill (DrawnQtForm.h).
+//   first_capture_baseline [--warm-fonts] [--warm-reader] [--bevelled | --as-plugin] [--lean | --planted]
+//                          [--screenshot FILE]
 // --warm-fonts first draws text in the form's fonts, --warm-reader first
 // decodes a BMP, as a running till has.
 #include <dlfcn.h>
@@ -29,21 +31,24 @@
 namespace {
 // The measured interval as one function of its own: an instruction count is
 // limited to it by name (bench/capture_instructions).
-[[gnu::noinline]] int MeasuredFirstCapture(bool plugin, bool bevelled, const std::string& pluginPath) {
+[[gnu::noinline]] int MeasuredFirstCapture(bool plugin, bool bevelled, bench::DrawnLook look,
+                                           const std::string& pluginPath, bench::TPhaseMarks& marks) {
   if (plugin) {
     void* library = dlopen(pluginPath.c_str(), RTLD_NOW | RTLD_LOCAL);
-    auto* show = library ? reinterpret_cast<int (*)()>(dlsym(library, "ShowDrawnForm")) : nullptr;
+    marks.loaded = bench::MarkNow();
+    auto* show = library ? reinterpret_cast<int (*)(int)>(dlsym(library, "ShowDrawnForm")) : nullptr;
     if (!show) {
       std::fprintf(stderr, "first_capture_baseline: %s\n", dlerror());
       return 1;
     }
-    show();
+    show(static_cast<int>(look));
   } else {
+    marks.loaded = bench::MarkNow();
     QDialog dialog;
     if (bevelled)
       bench::AddPlainQtControls(dialog);
     else
-      bench::AddDrawnQtControls(dialog);
+      bench::AddDrawnQtControls(dialog, look);
     dialog.exec();
   }
   return 0;
@@ -58,30 +63,34 @@ int main(int argc, char** argv) {
   if (bench::HasFlag(argc, argv, "--warm-reader")) bench::WarmImageReader();
   const bool bevelled = bench::HasFlag(argc, argv, "--bevelled");
   const bool plugin = bench::HasFlag(argc, argv, "--as-plugin");
+  const bench::DrawnLook look = bench::HasFlag(argc, argv, "--lean")      ? bench::DrawnLook::Lean
+                                : bench::HasFlag(argc, argv, "--planted") ? bench::DrawnLook::Planted
+                                                                          : bench::DrawnLook::Plain;
   const QString screenshot = QString::fromStdString(bench::FlagValue(argc, argv, "--screenshot"));
 
-  bench::Clock::time_point painted{};
+  bench::TPhaseMarks marks;
   long residentAfter = 0;
-  ExposeProbe probe([&](QWindow*) {
-    if (painted != bench::Clock::time_point{}) return;
-    painted = bench::Clock::now();
-    residentAfter = bench::ResidentKiB();
-    QTimer::singleShot(0, [&] {
-      auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (!shown) return;
-      if (!screenshot.isEmpty()) shown->grab().save(screenshot);
-      shown->reject();
-    });
-  });
+  ExposeProbe probe(
+      [&](QWindow*) {
+        if (residentAfter) return;
+        residentAfter = bench::ResidentKiB();
+        QTimer::singleShot(0, [&] {
+          auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+          if (!shown) return;
+          if (!screenshot.isEmpty()) shown->grab().save(screenshot);
+          shown->reject();
+        });
+      },
+      &marks);
 
   const std::string pluginPath = bench::SiblingPath("../lib/bench/drawn_form_plugin.so");
   const long residentBefore = bench::ResidentKiB();
-  const auto start = bench::Clock::now();
-  if (const int status = MeasuredFirstCapture(plugin, bevelled, pluginPath)) return status;
-  if (painted == bench::Clock::time_point{}) {
+  marks.start = bench::MarkNow();
+  if (const int status = MeasuredFirstCapture(plugin, bevelled, look, pluginPath, marks)) return status;
+  if (!marks.painted.Set() || !marks.created.Set()) {
     std::fprintf(stderr, "first_capture_baseline: the dialog was never exposed\n");
     return 1;
   }
-  bench::PrintProbeReport(mainStart, start, painted, residentBefore, residentAfter);
+  bench::PrintProbeReport(mainStart, marks, residentBefore, residentAfter);
   return 0;
 }

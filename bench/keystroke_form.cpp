@@ -18,8 +18,8 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const auto report = bench::ReportWindowIdWhenPainted();
-  void* package = bench::LoadHostPackages(argv[0]) ? dlopen(bench::PackagePath(argv[0]).c_str(), RTLD_NOW | RTLD_LOCAL)
-                                                   : nullptr;
+  void* package =
+      bench::LoadHostPackages(argv[0]) ? dlopen(bench::PackagePath(argv[0]).c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
   auto cria = package ? reinterpret_cast<bench::CriaDadosRuvoFn>(dlsym(package, "CriaDadosRuvo")) : nullptr;
   if (!cria) {
     std::fprintf(stderr, "keystroke_form: %s\n", dlerror());

@@ -1,13 +1,20 @@
-"""Prints bench/run's table of figures (Markdown) and the short summary from
-what one run left.
+"""Prints bench/run's figures (Markdown) from what one run left: when and
+where the run was made, the table of figures, the first capture's phases and
+the short summary. bench/run writes it to bench/FIGURES.md as well.
 
-usage: table.py FIGURES LATER_JSON CHECKS_JSON
+usage: table.py FIGURES LATER_JSON CHECKS_JSON [HEADER]
 
 Each row: the figure, its goal, ours, the baseline or best peer it is set
 against, the ratio, and the one-minute load average when its section ended.
+HEADER, when given, is the line that says when and on what machine the run
+was made.
 """
 import json
 import sys
+
+PHASES = ("dlopen", "build (to the window's creation)", "show() to first expose", "expose to painted")
+PHASE_COLUMNS = (("package", "the package"), ("drawn", "drawn, in process"), ("plugin", "drawn, as a plug-in"),
+                 ("lean", "leaner drawn, in process"))
 
 CPF_PEERS = ("cpf-cnpj-validator", "brazilian-utils")
 
@@ -66,7 +73,11 @@ def main():
     first("first_capture", "  the same, fonts and image reader cold (loaded inside the measured interval on both sides)",
           "<= 1.10x")
     first("first_capture_warm_reader_plugin",
-          "  fonts and image reader warm, against the same drawn form as a plug-in, dlopen to painted")
+          "  fonts and image reader warm, against the same drawn form as a plug-in, dlopen to painted", "<= 1.10x")
+    first("first_capture_lean",
+          "  fonts and image reader warm, against a leaner drawn form (the pictures drawn as decoded, captions placed "
+          f"once; its picture differs from the form's in {fig['first_capture_lean_look_differs_pct']:.2f}% of pixels)",
+          "<= 1.20x")
     first("first_capture_bevelled",
           "  fonts and image reader warm, against the earlier baseline: 57 bevelled Fusion widgets on black, no pictures")
     first("first_capture_process",
@@ -75,6 +86,10 @@ def main():
     row("Resident memory the first capture adds (loading the package and showing the form), fonts and image reader "
         "warm, against the drawn form's (medians)", "", f"{fig['first_capture_rss_kib']:.0f} KiB",
         f"{fig['first_capture_rss_baseline_kib']:.0f} KiB", "", "first_capture")
+    row("First capture after PreparaDadosRuvo at start-up, against a later capture (fresh processes, fonts and image "
+        "reader warm; medians)", "<= 1.20x", f"{fig['first_capture_prepared_ms'] * 1000:.0f} us",
+        f"{fig['first_capture_prepared_baseline_ms'] * 1000:.0f} us", f"{fig['first_capture_prepared_ratio']:.2f}x",
+        "first_capture")
     row("Later capture: reset + show to exposed and painted (median)", "< 1000 us", f"{us('BM_ResetAndShow'):.0f} us",
         "", "", "later")
     row("  of which the reset (InicializaForm) alone", "", f"{us('BM_ResetOnly'):.1f} us", "", "", "later")
@@ -137,15 +152,38 @@ def main():
         mps(checks["BM_CpfOrCnpjCore"]["items_per_second"]), "", "", "checks")
     row("Peak RSS: till, 1 capture, against a bare Qt program showing one dialog", "",
         f"{fig['rss_till_1_mib']:.1f} MiB", f"{fig['rss_bare_mib']:.1f} MiB", "", "memory")
-    row("Peak RSS: till, 10 000 captures in one process, against 1 capture", "no growth",
-        f"{fig['rss_till_many_mib']:.1f} MiB", f"{fig['rss_till_1_mib']:.1f} MiB",
-        f"{fig['rss_growth_kib']:+.0f} KiB", "memory")
+    captures = int(fig["growth_captures"])
+    row(f"Heap in use (mallinfo2) over {captures:,} captures in one process after 200 unmeasured, each a card typed "
+        "and confirmed".replace(",", " "), "no growth", f"{fig['heap_growth_bytes']:+.0f} bytes",
+        "", f"{fig['heap_growth_per_capture']:.2f} bytes a capture", "memory")
+    row("  resident size over the same captures", "", f"{fig['rss_growth_kib']:+.0f} KiB", "", "", "memory")
 
+    if len(sys.argv) > 4:
+        print("# Figures of one run of bench/run")
+        print()
+        print(sys.argv[4])
+        print()
     print("| Figure | Goal | Ours | Baseline or best peer | Ratio | Load |")
     print("|---|---|---:|---:|---:|---:|")
     for name, *cells in rows:
         name = name.replace("|", "\\|").replace("  ", "&nbsp;&nbsp;")
         print(f"| {name} | " + " | ".join(cells) + " |")
+
+    if "phase_package_0_us" in fig:
+        print()
+        print("The first capture's phases, fonts and image reader warm: median microseconds / minor page faults "
+              "over the rounds, and instructions from one run of each probe under callgrind "
+              f"(`bench_first_capture`; load {fig.get('load_first_capture', 0):.1f}).")
+        print()
+        print("| Phase | " + " | ".join(title for _, title in PHASE_COLUMNS) + " |")
+        print("|---|" + "---:|" * len(PHASE_COLUMNS))
+        for i, phase in enumerate(PHASES):
+            cells = []
+            for key, _ in PHASE_COLUMNS:
+                instr = fig.get(f"phase_{key}_{i}_instr")
+                cells.append(f"{fig[f'phase_{key}_{i}_us']:.0f} us / {fig[f'phase_{key}_{i}_faults']:.0f} / " +
+                             (f"{instr:.2f} M" if instr is not None else "-"))
+            print(f"| {phase} | " + " | ".join(cells) + " |")
 
     # The README's short summary, from the same figures.
     card = against("card", ("fast-luhn",))
@@ -153,14 +191,16 @@ def main():
     cnpj = against("cnpj", CPF_PEERS)
     print()
     print(f"Summary: first capture {fig['first_capture_warm_reader_ratio']:.2f}x the form drawn in plain Qt with "
-          f"fonts and image reader warm ({fig['first_capture_warm_reader_ms']:.1f} ms), "
+          f"fonts and image reader warm ({fig['first_capture_warm_reader_ms']:.1f} ms; "
+          f"{fig['first_capture_warm_reader_plugin_ratio']:.2f}x it as a plug-in), "
+          f"{fig['first_capture_prepared_ratio']:.2f}x a later capture after PreparaDadosRuvo, "
           f"{fig['first_capture_ratio']:.2f}x both cold, {fig['first_capture_process_ratio']:.2f}x in a fresh process; "
           f"later capture {us('BM_ResetAndShow'):.0f} us; ", end="")
     if "keystroke_pixels_ratio" in fig:
         print(f"keystroke to pixels {fig['keystroke_pixels_form_us'] / 1000:.2f} ms, "
               f"{fig['keystroke_pixels_ratio']:.2f}x plain Qt; ", end="")
     print(f"checks {card[2]:.1f}x {card[0]} (card), {cpf[2]:.1f}x {cpf[0]} (CPF), {cnpj[2]:.1f}x {cnpj[0]} (CNPJ); "
-          f"memory {fig['rss_growth_kib']:+.0f} KiB over 10 000 captures.")
+          f"memory {fig['heap_growth_per_capture']:.2f} bytes of heap a capture over {captures} captures.")
 
 
 if __name__ == "__main__":

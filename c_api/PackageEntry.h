@@ -11,4 +11,10 @@ using TCriaDadosRuvo = void (*)(const Variant* Params, int Params_High, AnsiStri
 // first call and kept; refuses with MOX_E_MODULE when it cannot be loaded.
 TCriaDadosRuvo PackageEntry();
 
+using TPreparaDadosRuvo = void (*)();
+
+// The package's call that builds the form ahead of the first capture, from
+// the same package as PackageEntry; MOX_E_MODULE when it is missing.
+TPreparaDadosRuvo PackagePrepare();
+
 }  // namespace MoxC

@@ -98,6 +98,16 @@ int32_t mox_cria_dados_ruvo(const MoxValue* values, size_t count, char* result, 
   });
 }
 
+int32_t mox_prepara_dados_ruvo(MoxError* error) {
+  return Guarded(error, [&] {
+    ClaimOrCheckOwnerThread();
+    RefuseWhileCapturing("O formulário não pode ser preparado");
+    const TPreparaDadosRuvo prepare = PackagePrepare();
+    ApplicationForCapture();
+    prepare();
+  });
+}
+
 void mox_stop(void) {
   RequestModalStop();
 }

@@ -8,8 +8,8 @@
  * during the call that receives it. Texts are UTF-8 and end with a NUL.
  * Nothing is allocated for the till, so there is nothing to free.
  *
- * Threads: one fixed thread calls mox_set_host, mox_cria_dados_ruvo and
- * mox_shutdown: the thread that made the first of these calls in the
+ * Threads: one fixed thread calls mox_set_host, mox_prepara_dados_ruvo,
+ * mox_cria_dados_ruvo and mox_shutdown: the thread that made the first of these calls in the
  * process. Any other thread gets MOX_E_THREAD, at once and without harm,
  * however many race for the first call. With no Qt application in the
  * process, the first capture makes one on that thread; a till that runs its
@@ -27,7 +27,15 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#if defined(__GNUC__)
+/* On Windows the functions are exported by mox_capture.dll, C calling
+ * convention (cdecl; on x64 the one convention there is). */
+#if defined(_WIN32)
+#if defined(mox_capture_EXPORTS)
+#define MOX_C_API __declspec(dllexport)
+#else
+#define MOX_C_API __declspec(dllimport)
+#endif
+#elif defined(__GNUC__)
 #define MOX_C_API __attribute__((visibility("default")))
 #else
 #define MOX_C_API
@@ -218,6 +226,16 @@ MOX_C_API int32_t mox_set_host(const MoxHost* host, MoxError* error);
  * is shown. */
 MOX_C_API int32_t mox_cria_dados_ruvo(const MoxValue* values, size_t count, char* result, size_t result_size,
                                       MoxError* error);
+
+/* Builds the capture form ahead of the first capture (and the Qt
+ * application, when the till has none), so that the first
+ * mox_cria_dados_ruvo costs what a later one does. Call it once at the till's
+ * start-up, after mox_set_host and mox_set_owner_window, before the first
+ * capture; without it the first capture builds the form. A second call does
+ * nothing more. Shows nothing and calls none of the till's services. Refused
+ * while a capture runs (MOX_E_BUSY) and from another thread than the
+ * interface's (MOX_E_THREAD). error may be null. (Added in MOX_CAPTURE_7.1.) */
+MOX_C_API int32_t mox_prepara_dados_ruvo(MoxError* error);
 
 /* Ends the running capture as the form's Exit key would, wherever it is (the
  * form, a dialog, the PIN-pad question); the capture's call then returns

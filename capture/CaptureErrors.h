@@ -12,31 +12,31 @@
 namespace Cli_Mox04526 {
 
 // A call the module refused before it touched anything.
-class MOX_EXPORT ECaptureRefused : public Exception {
+class MOX_HEADER_TYPE ECaptureRefused : public Exception {
  public:
   using Exception::Exception;
 };
 
 // Called from a thread other than the QApplication's.
-class MOX_EXPORT ECaptureWrongThread : public ECaptureRefused {
+class MOX_HEADER_TYPE ECaptureWrongThread : public ECaptureRefused {
  public:
   using ECaptureRefused::ECaptureRefused;
 };
 
 // No QApplication (with widgets) to show the form in.
-class MOX_EXPORT ECaptureNoApplication : public ECaptureRefused {
+class MOX_HEADER_TYPE ECaptureNoApplication : public ECaptureRefused {
  public:
   using ECaptureRefused::ECaptureRefused;
 };
 
 // A capture is already running (a call from inside one of its host procedures).
-class MOX_EXPORT ECaptureBusy : public ECaptureRefused {
+class MOX_HEADER_TYPE ECaptureBusy : public ECaptureRefused {
  public:
   using ECaptureRefused::ECaptureRefused;
 };
 
 // A list with fewer values than capture/HostValues.h reads, or none.
-class MOX_EXPORT ECaptureTooFewValues : public ECaptureRefused {
+class MOX_HEADER_TYPE ECaptureTooFewValues : public ECaptureRefused {
  public:
   using ECaptureRefused::ECaptureRefused;
 };

@@ -1,6 +1,7 @@
 #include "capture/Cli_Mox04526.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QThread>
 
 #include <atomic>
@@ -56,13 +57,11 @@ TfrmDadosRuvo* CreateForm() {
   });
   return form;
 }
-}  // namespace
 
-void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno) {
-  // The host calls on its interface thread, one call at a time, with the
-  // values of capture/HostValues.h; a host that breaks any of that gets a
-  // clear error before anything is touched. The thread comes first: nothing
-  // else may be read from another thread.
+// The host calls on its interface thread, one call at a time; a host that
+// breaks that gets a clear error before anything is touched. The thread
+// comes first: nothing else may be read from another thread.
+void RefuseUnlessCallable() {
   QCoreApplication* app = QCoreApplication::instance();
   if (app && QThread::currentThread() != app->thread())
     throw ECaptureWrongThread(AnsiString::FromUtf8("A captura só pode ser chamada na thread da interface do caixa"));
@@ -70,6 +69,30 @@ void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno) 
     throw ECaptureNoApplication(AnsiString::FromUtf8("Não há aplicação Qt para exibir o formulário de captura"));
   if (capturing)
     throw ECaptureBusy(AnsiString::FromUtf8("Já existe uma captura de identificação do cliente em andamento"));
+}
+
+// What only a form's first display does: its native window made (hidden,
+// as every display makes it before the show), the controls' first paints (a
+// key keeps its face from its second paint on, a label its text's layout)
+// and the glyphs of their fonts, drawn twice into an image no one sees.
+void PrepareFirstDisplay(TfrmDadosRuvo& form) {
+  form.winId();
+  QImage unseen(form.size(), QImage::Format_ARGB32_Premultiplied);
+  for (int pass = 0; pass < 2; ++pass) form.render(&unseen);
+}
+}  // namespace
+
+void PreparaDadosRuvo() {
+  RefuseUnlessCallable();
+  if (frmDadosRuvo) return;
+  frmDadosRuvo = CreateForm();
+  PrepareFirstDisplay(*frmDadosRuvo);
+}
+
+void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno) {
+  // The values must be those of capture/HostValues.h; checked after the
+  // thread, before the form is touched.
+  RefuseUnlessCallable();
   TCaptureScope scope;
   // Inert inside a scope of its caller's (the C interface's), which then decides.
   TModalStopScope stoppable;
@@ -108,4 +131,5 @@ void PararCaptura() noexcept {
 
 extern "C" void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno)
     __attribute__((alias("_ZN12Cli_Mox0452613CriaDadosRuvoEPK7VariantiR10AnsiString")));
+extern "C" void PreparaDadosRuvo() __attribute__((alias("_ZN12Cli_Mox0452616PreparaDadosRuvoEv")));
 extern "C" void PararCaptura() noexcept __attribute__((alias("_ZN12Cli_Mox0452612PararCapturaEv")));

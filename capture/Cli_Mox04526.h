@@ -40,8 +40,18 @@ MOX_EXPORT void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString
 // anywhere.
 MOX_EXPORT void PararCaptura() noexcept;
 
+// Builds the capture form ahead of the first capture and draws it once where
+// no one sees it, so that the first CriaDadosRuvo costs what a later one
+// does. A till calls it once at start-up, after its QApplication exists and
+// before its first capture (on the same thread); a till that never calls it
+// gets the form built by its first capture. Calling it again does nothing
+// more. Refused as CriaDadosRuvo refuses: from another thread, with no
+// QApplication, while a capture runs.
+MOX_EXPORT void PreparaDadosRuvo();
+
 }  // namespace Cli_Mox04526
 
 // The same routines under their plain names, for lookup with dlsym.
 extern "C" MOX_EXPORT void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno);
+extern "C" MOX_EXPORT void PreparaDadosRuvo();
 extern "C" MOX_EXPORT void PararCaptura() noexcept;

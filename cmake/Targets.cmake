@@ -58,10 +58,14 @@ endfunction()
 # its sources): the library exports exactly the names the script lists,
 # under its version node, and nothing else. The target joins the libraries
 # whose exported symbols tests/abi checks against the committed lists.
+# On Windows a DLL exports what its sources mark dllexport and nothing else;
+# tests/abi's PE check compares its export table with a committed list.
 function(mox_export_list target map)
   get_filename_component(map ${map} ABSOLUTE)
-  target_link_options(${target} PRIVATE LINKER:--version-script=${map})
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
+  if(NOT WIN32)
+    target_link_options(${target} PRIVATE LINKER:--version-script=${map})
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
+  endif()
   set_property(GLOBAL APPEND PROPERTY MOX_EXPORT_LIST_TARGETS ${target})
 endfunction()
 

@@ -15,7 +15,7 @@ class TProcedureVariable;
 // loads; calling it then raises Exception naming the variable, so a host that
 // forgot to fill it gets a clear error instead of a crash.
 template <typename... Args>
-class SUL_API TProcedureVariable<void(Args...)> {
+class SUL_TYPE TProcedureVariable<void(Args...)> {
  public:
   using Procedure = std::function<void(Args...)>;
 

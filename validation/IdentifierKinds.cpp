@@ -95,22 +95,14 @@ struct TLaneClasses {
   return c;
 }
 
-// Row K when a text of n characters with these lanes fits it.
+// Whether lanes of these classes fit row K's layout, its masks constants:
+// a '9' lane holds a digit, an 'L' lane a capital, an 'A' lane either.
 template <std::size_t K>
-[[gnu::always_inline]] inline bool FitsRow(std::size_t n, const TLaneClasses& c) {
+[[gnu::always_inline]] inline bool LanesFitRow(const TLaneClasses& c) {
   constexpr TLayoutLanes lanes = kLanes[K];
-  return n == lanes.length && ((lanes.digitsOnly & c.capitals) | (lanes.capitalsOnly & c.digits)) == 0;
-}
-
-// The first row a text of 8 to 16 characters fits, each row's test
-// written out with its masks as constants; kKindCount when none.
-template <std::size_t... K>
-[[gnu::always_inline]] inline std::size_t FittingRow(std::string_view text, const TLaneClasses& c,
-                                                     std::index_sequence<K...>) {
-  std::size_t row = kKindCount;
-  if ((c.digits | c.capitals) != 0xFFFF) return row;
-  (void)((FitsRow<K>(text.size(), c) && (row = K, true)) || ...);
-  return row;
+  constexpr uint32_t either = 0xFFFF & ~(lanes.digitsOnly | lanes.capitalsOnly);
+  return ((c.digits & lanes.digitsOnly) | (c.capitals & lanes.capitalsOnly) | ((c.digits | c.capitals) & either)) ==
+         0xFFFF;
 }
 
 // The verdict of row K's rule, the rule called directly so that it may be
@@ -123,51 +115,89 @@ template <std::size_t K>
   return static_cast<Rejection>(static_cast<int>(kIdentifierKinds[K].rejection) * !rule(text, host));
 }
 
-// The verdict on a text of 8 to 16 characters, or false when it fits no row.
-template <std::size_t... K>
-[[gnu::always_inline]] inline bool FittingVerdict(const AnsiString& text, const THostChecks& host,
-                                                  const TLaneClasses& c, Rejection& verdict,
-                                                  std::index_sequence<K...>) {
-  if ((c.digits | c.capitals) != 0xFFFF) return false;
-  return ((FitsRow<K>(text.bytes().size(), c) && (verdict = RowVerdict<K>(text, host), true)) || ...);
-}
-
-constexpr auto kRows = std::make_index_sequence<kKindCount>();
-
 // What a text that fits no row is told: the reason of the first row of its length.
-Rejection NoKind(std::size_t n) {
+constexpr Rejection NoKind(std::size_t n) {
   if (n <= kMaxIdentifierLength && kRowsOfLength[n].count) return kIdentifierKinds[kRowsOfLength[n].rows[0]].rejection;
   return kNoKindRejection;
 }
 
-// A text shorter than eight characters, held against the layouts one
-// character at a time; or longer than any kind.
-[[gnu::noinline]] const TIdentifierKind* ShortKindOf(std::string_view text) {
-  const std::size_t n = text.size();
-  if (n > kMaxIdentifierLength) return nullptr;
-  for (std::size_t i = 0; i < kRowsOfLength[n].count; ++i)
-    if (PrefixFits(kIdentifierKinds[kRowsOfLength[n].rows[i]].layout, text))
-      return &kIdentifierKinds[kRowsOfLength[n].rows[i]];
-  return nullptr;
+// The rows of length N, in table order, as an index sequence.
+template <std::size_t N, std::size_t... I>
+constexpr auto RowsOfLength(std::index_sequence<I...>) {
+  return std::index_sequence<kRowsOfLength[N].rows[I]...>();
 }
+template <std::size_t N>
+using RowsOf = decltype(RowsOfLength<N>(std::make_index_sequence<kRowsOfLength[N].count>()));
+
+// The first row of length N whose layout a text of that length fits, or
+// kKindCount; for N of 8 to 16 each row's test is a few mask operations.
+template <std::size_t N, std::size_t... K>
+[[gnu::always_inline]] inline std::size_t FirstFittingRow(std::string_view text, std::index_sequence<K...>) {
+  std::size_t row = kKindCount;
+  if constexpr (sizeof...(K) > 0) {
+    if constexpr (N >= 8) {
+      const TLaneClasses c = LaneClasses(text);
+      (void)((LanesFitRow<K>(c) && (row = K, true)) || ...);
+    } else {
+      (void)((PrefixFits(kIdentifierKinds[K].layout, text) && (row = K, true)) || ...);
+    }
+  }
+  return row;
+}
+
+// The verdict on a text of exactly N characters: its kinds and their
+// rules resolved at compile time, so a check costs what its own rule does.
+template <std::size_t N, std::size_t... K>
+Rejection VerdictOfLength(const AnsiString& text, const THostChecks& host, std::index_sequence<K...> rows) {
+  if constexpr (sizeof...(K) == 0) {
+    return NoKind(N);
+  } else if constexpr (N >= 8) {
+    const TLaneClasses c = LaneClasses(text.bytes());
+    Rejection verdict = NoKind(N);
+    (void)((LanesFitRow<K>(c) && (verdict = RowVerdict<K>(text, host), true)) || ...);
+    return verdict;
+  } else {
+    const std::size_t row = FirstFittingRow<N>(text.bytes(), rows);
+    if (row == kKindCount) return NoKind(N);
+    return kIdentifierKinds[row].rule(text, host) ? Rejection::None : kIdentifierKinds[row].rejection;
+  }
+}
+
+template <std::size_t N>
+const TIdentifierKind* KindOfLength(std::string_view text) {
+  const std::size_t row = FirstFittingRow<N>(text, RowsOf<N>());
+  return row < kKindCount ? &kIdentifierKinds[row] : nullptr;
+}
+
+// One entry per length a kind may have: the jump a check takes is one
+// indexed call, whatever the number of rows.
+using TLengthVerdict = Rejection (*)(const AnsiString&, const THostChecks&);
+using TLengthKind = const TIdentifierKind* (*)(std::string_view);
+
+template <std::size_t... N>
+constexpr std::array<TLengthVerdict, sizeof...(N)> VerdictsByLength(std::index_sequence<N...>) {
+  return {
+      [](const AnsiString& text, const THostChecks& host) { return VerdictOfLength<N>(text, host, RowsOf<N>()); }...};
+}
+template <std::size_t... N>
+constexpr std::array<TLengthKind, sizeof...(N)> KindsByLength(std::index_sequence<N...>) {
+  return {&KindOfLength<N>...};
+}
+
+constexpr auto kLengths = std::make_index_sequence<kMaxIdentifierLength + 1>();
+constexpr std::array<TLengthVerdict, kMaxIdentifierLength + 1> kVerdictByLength = VerdictsByLength(kLengths);
+constexpr std::array<TLengthKind, kMaxIdentifierLength + 1> kKindByLength = KindsByLength(kLengths);
 }  // namespace
 
 const TIdentifierKind* KindOf(std::string_view text) noexcept {
-  if (text.size() < 8 || text.size() > kMaxIdentifierLength) return ShortKindOf(text);
-  const std::size_t row = FittingRow(text, LaneClasses(text), kRows);
-  return row < kKindCount ? &kIdentifierKinds[row] : nullptr;
+  if (text.size() > kMaxIdentifierLength) return nullptr;
+  return kKindByLength[text.size()](text);
 }
 
 Rejection CheckIdentifier(const AnsiString& text, const THostChecks& host) {
   const std::size_t n = text.bytes().size();
-  if (n < 8 || n > kMaxIdentifierLength) {
-    const TIdentifierKind* kind = ShortKindOf(text.bytes());
-    if (!kind) return NoKind(n);
-    return kind->rule(text, host) ? Rejection::None : kind->rejection;
-  }
-  Rejection verdict = Rejection::None;
-  if (FittingVerdict(text, host, LaneClasses(text.bytes()), verdict, kRows)) return verdict;
-  return NoKind(n);
+  if (n > kMaxIdentifierLength) return kNoKindRejection;
+  return kVerdictByLength[n](text, host);
 }
 
 const TIdentifierKind* KindBecoming(std::string_view text) noexcept {

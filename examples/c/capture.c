@@ -91,6 +91,11 @@ int main(void) {
     printf("host: error %d %s: %s\n", (int)error.code, error.class_name, error.message);
     return 1;
   }
+  /* At start-up: the form is built now, so the first customer waits no longer
+   * than the next. Without it a capture builds the form, so a failure here
+   * is only reported: the capture then reports its own. */
+  if (mox_prepara_dados_ruvo(&error) != MOX_OK)
+    printf("prepare: error %d %s: %s\n", (int)error.code, error.class_name, error.message);
   fflush(stdout);
 
   till_values(values, 0);

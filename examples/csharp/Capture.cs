@@ -53,6 +53,11 @@ public static class Program {
       }
     };
     MoxCapture.SetHost(host);
+    try {
+      MoxCapture.Prepare();  // at start-up: the first customer waits no longer than the next
+    } catch (MoxCapture.CaptureException e) {
+      Console.WriteLine("prepare: error " + e.Message);  // the capture then builds the form, or says why not
+    }
 
     const string title = "Identificação do cliente";
     bool ok = Capture("form", Values(false, title));

@@ -19,7 +19,11 @@ public static class MoxCapture {
                    VALUE_GROUPED_ENTRY = 17;  // optional: "S" shows the entry grouped
   public const int ERROR_CLASS_SIZE = 64, ERROR_MESSAGE_SIZE = 512, RESULT_MIN_SIZE = 17;
   public const int RESULT_SIZE = 64;  // at least MOX_RESULT_MIN_SIZE (17)
+#if WINDOWS
+  const string Library = "mox_capture";  // mox_capture.dll, beside the till's .exe
+#else
   const string Library = "libmox_capture.so.7";
+#endif
 
   [StructLayout(LayoutKind.Sequential)]
   public struct MoxValue {
@@ -72,7 +76,10 @@ public static class MoxCapture {
   [DllImport(Library)]
   static extern int mox_cria_dados_ruvo([In] MoxValue[] values, UIntPtr count, byte[] result, UIntPtr resultSize,
                                         out MoxError error);
+  [DllImport(Library)] static extern int mox_prepara_dados_ruvo(out MoxError error);
   [DllImport(Library)] static extern int mox_shutdown(out MoxError error);
+  // The till's window: on Windows its HWND (Form.Handle), on X11 its window id.
+  [DllImport(Library)] public static extern int mox_set_owner_window(ulong window, out MoxError error);
 
   public class CaptureException : Exception {
     public readonly int Code;
@@ -96,6 +103,13 @@ public static class MoxCapture {
     newHost.Size = (uint)Marshal.SizeOf(typeof(MoxHost));
     if (mox_set_host(ref newHost, out error) != OK) throw new CaptureException(error);
     Host = newHost;
+  }
+
+  // Builds the form at the till's start-up, so that the first capture costs
+  // what a later one does.
+  public static void Prepare() {
+    MoxError error;
+    if (mox_prepara_dados_ruvo(out error) != OK) throw new CaptureException(error);
   }
 
   // The identifier, or "" for none.

@@ -58,6 +58,11 @@ public final class Capture {
       return 0;
     };
     module.setHost(host);
+    try {
+      module.prepare(); // at start-up: the first customer waits no longer than the next
+    } catch (MoxCapture.CaptureException e) {
+      System.out.println("prepare: error " + e.getMessage()); // the capture then builds the form, or says why not
+    }
 
     boolean ok = capture(module, "form", values(false));
     ok &= capture(module, "pinpad", values(true));

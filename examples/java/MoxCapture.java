@@ -78,6 +78,7 @@ public final class MoxCapture {
     void mox_stop();
     int mox_set_host(MoxHost host, MoxError error);
     int mox_cria_dados_ruvo(MoxValue values, long count, byte[] result, long resultSize, MoxError error);
+    int mox_prepara_dados_ruvo(MoxError error);
     int mox_shutdown(MoxError error);
   }
 
@@ -123,6 +124,13 @@ public final class MoxCapture {
     if (lib.mox_cria_dados_ruvo(values[0], values.length, result, result.length, error) != OK)
       throw new CaptureException(error);
     return string(result);
+  }
+
+  // Builds the form at the till's start-up, so that the first capture costs
+  // what a later one does.
+  public void prepare() throws CaptureException {
+    MoxError error = new MoxError();
+    if (lib.mox_prepara_dados_ruvo(error) != OK) throw new CaptureException(error);
   }
 
   public void shutdown() throws CaptureException {

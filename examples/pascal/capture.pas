@@ -89,6 +89,9 @@ begin
   host.pinpad_read := PinpadRead;
   if mox_set_host(@host, nil) <> MOX_OK then
     Halt(1);
+  { At start-up: the first customer waits no longer than the next. Without
+    it the capture builds the form, and reports its own error. }
+  mox_prepara_dados_ruvo(nil);
 
   TillValues(values, False, TITLE);
   ok := Capture('form', values);

@@ -3,8 +3,13 @@
   callbacks, external declarations. Copy this unit into the till. }
 unit mox_capture;
 
+{$IFDEF FPC}
 {$mode delphi}
 {$packrecords c}
+{$ELSE}
+{$ALIGN 8}
+{$MINENUMSIZE 4}
+{$ENDIF}
 
 interface
 
@@ -63,6 +68,9 @@ const
   MOX_RESULT_MIN_SIZE = 17;
 
 type
+{$IFNDEF FPC}
+  SizeUInt = NativeUInt;
+{$ENDIF}
   TMoxValue = record
     kind: Int32;
     boolean: Int32;
@@ -113,7 +121,11 @@ procedure mox_stop_from_signal; cdecl; external MOX_LIBRARY;
 function mox_set_host(host: PMoxHost; error: PMoxError): Int32; cdecl; external MOX_LIBRARY;
 function mox_cria_dados_ruvo(values: PMoxValue; count: SizeUInt; result: PAnsiChar; result_size: SizeUInt;
   error: PMoxError): Int32; cdecl; external MOX_LIBRARY;
+{ Builds the form at the till's start-up: the first capture then costs what a later one does. }
+function mox_prepara_dados_ruvo(error: PMoxError): Int32; cdecl; external MOX_LIBRARY;
 function mox_shutdown(error: PMoxError): Int32; cdecl; external MOX_LIBRARY;
+{ The till's window: on Windows its HWND (Form.Handle), on X11 its window id. }
+function mox_set_owner_window(window: UInt64; error: PMoxError): Int32; cdecl; external MOX_LIBRARY;
 
 { A text value; s must stay alive (and unchanged) while the value is used. }
 function MoxText(const s: RawByteString): TMoxValue;

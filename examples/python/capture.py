@@ -41,6 +41,10 @@ print(f"module {module.version()}")
 module.set_host(busy_on=lambda text, a, b: print(f"busy on: {text}|{a}|{b}", file=sys.stderr),
                 busy_off=lambda: print("busy off", file=sys.stderr),
                 pinpad_read=lambda texts, value: (0, "52998224725"))
+try:
+    module.prepare()  # at start-up: the first customer waits no longer than the next
+except CaptureError as e:  # the capture then builds the form, or reports why not
+    print(f"prepare: error {e.code} {e.class_name}: {e.message}", flush=True)
 ok = capture("form", values(False))
 ok &= capture("pinpad", values(True))
 bad = values(False)

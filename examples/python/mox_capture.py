@@ -124,9 +124,11 @@ class Module:
         lib.mox_set_host.argtypes = [ctypes.POINTER(Host), ctypes.POINTER(Error)]
         lib.mox_cria_dados_ruvo.argtypes = [ctypes.POINTER(Value), ctypes.c_size_t, ctypes.c_char_p, ctypes.c_size_t,
                                             ctypes.POINTER(Error)]
+        lib.mox_prepara_dados_ruvo.argtypes = [ctypes.POINTER(Error)]
         lib.mox_set_owner_window.argtypes = [ctypes.c_uint64, ctypes.POINTER(Error)]
         lib.mox_shutdown.argtypes = [ctypes.POINTER(Error)]
-        for f in (lib.mox_set_host, lib.mox_cria_dados_ruvo, lib.mox_set_owner_window, lib.mox_shutdown):
+        for f in (lib.mox_set_host, lib.mox_prepara_dados_ruvo, lib.mox_cria_dados_ruvo, lib.mox_set_owner_window,
+                  lib.mox_shutdown):
             f.restype = ctypes.c_int32
         self._lib = lib
         self._host = None  # the callbacks live as long as they are registered
@@ -175,6 +177,11 @@ class Module:
             host.fiscal_reports = _FiscalReports(_service(reports))
         self._check(self._lib.mox_set_host, ctypes.byref(host))
         self._host = host
+
+    def prepare(self):
+        """Builds the form at the till's start-up, so that the first capture
+        costs what a later one does; without it the first capture builds it."""
+        self._check(self._lib.mox_prepara_dados_ruvo)
 
     def capture(self, values):
         """The identifier the customer gave ("" for none), or CaptureError."""

@@ -8,4 +8,9 @@ DfmObject ReadBinary(std::span<const uint8_t> stream) {
   return StreamReader(stream).ReadStream();
 }
 
+void ReadBinaryByChild(std::span<const uint8_t> stream, const std::function<void(DfmObject& root)>& onRoot,
+                       const std::function<void(DfmObject& child)>& onChild) {
+  StreamReader(stream).ReadStreamByChild(onRoot, onChild);
+}
+
 }  // namespace dfm

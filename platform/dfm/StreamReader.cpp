@@ -93,10 +93,39 @@ DfmObject StreamReader::ReadStream() {
   return root;
 }
 
+void StreamReader::ReadStreamByChild(const std::function<void(DfmObject& root)>& onRoot,
+                                     const std::function<void(DfmObject& child)>& onChild) {
+  Need(4, "a assinatura");
+  if (std::memcmp(s_.data(), "TPF0", 4) != 0) Fail(0, "assinatura inválida (esperado \"TPF0\")");
+  pos_ = 4;
+  DfmObject root;
+  ReadObjectHead(root, 1);
+  onRoot(root);
+  while (!ChildrenEnd()) {
+    // Each child's tree goes before the next is read, so its memory serves
+    // the next one: reading a form touches the heap of one control, not of all.
+    DfmObject child = ReadObject(2);
+    onChild(child);
+  }
+  if (pos_ != s_.size()) Fail(pos_, std::to_string(s_.size() - pos_) + " bytes sobrando após o objeto raiz");
+}
+
+bool StreamReader::ChildrenEnd() {
+  if (PeekByte("o próximo objeto filho ou o fim dos filhos") != 0) return false;
+  ++pos_;
+  return true;
+}
+
 DfmObject StreamReader::ReadObject(int depth) {
+  DfmObject object;
+  ReadObjectHead(object, depth);
+  while (!ChildrenEnd()) object.children.push_back(ReadObject(depth + 1));
+  return object;
+}
+
+void StreamReader::ReadObjectHead(DfmObject& object, int depth) {
   property_ = {};
   if (depth > kMaxNesting) Fail(pos_, Nesting());
-  DfmObject object;
   const std::size_t at = pos_;
   const uint8_t first = PeekByte("o cabeçalho do objeto");
   if ((first & 0xF0) == 0xF0) {
@@ -115,14 +144,6 @@ DfmObject StreamReader::ReadObject(int depth) {
   object.className = ShortString("o nome da classe");
   object.name = ShortString("o nome do objeto");
   ReadProperties(object.properties, depth);
-  for (;;) {
-    if (PeekByte("o próximo objeto filho ou o fim dos filhos") == 0) {
-      ++pos_;
-      break;
-    }
-    object.children.push_back(ReadObject(depth + 1));
-  }
-  return object;
 }
 
 void StreamReader::ReadProperties(std::vector<DfmProperty>& properties, int depth) {

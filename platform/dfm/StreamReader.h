@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,9 +19,17 @@ class StreamReader {
   explicit StreamReader(std::span<const uint8_t> stream) : s_(stream) {}
 
   DfmObject ReadStream();
+  // The root without its children, then each child of the root read whole
+  // and handed on before the next is read; no tree of the whole stream.
+  void ReadStreamByChild(const std::function<void(DfmObject& root)>& onRoot,
+                         const std::function<void(DfmObject& child)>& onChild);
 
  private:
   DfmObject ReadObject(int depth);
+  // The prefix, class name, name and properties, up to the children.
+  void ReadObjectHead(DfmObject& object, int depth);
+  // True at the end of an object's children (the zero byte read).
+  bool ChildrenEnd();
   void ReadProperties(std::vector<DfmProperty>& properties, int depth);
   // Values are read into their place in the tree.
   void ReadValue(DfmValue& v, int depth);

@@ -61,6 +61,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <type_traits>
 
 // The automation kind codes.
 enum TVarType : uint16_t {
@@ -96,6 +97,11 @@ class RTL_API Variant {
   Variant(int16_t value) noexcept : type_(varSmallint), smallint_(value) {}
   Variant(uint8_t value) noexcept : type_(varByte), byte_(value) {}
   Variant(int64_t value) noexcept : type_(varInt64), int64_(value) {}
+  // Where long is 32 bits (Windows) it is an Integer, as Delphi's Longint;
+  // elsewhere it is int64_t.
+  template <typename T>
+  requires(std::is_same_v<T, long> && sizeof(long) == sizeof(int32_t)) Variant(T value)
+  noexcept : type_(varInteger), integer_(static_cast<int32_t>(value)) {}
   Variant(float value) noexcept : type_(varSingle), single_(value) {}
   Variant(double value) noexcept : type_(varDouble), double_(value) {}
   Variant(bool value) noexcept : type_(varBoolean), boolean_(value) {}

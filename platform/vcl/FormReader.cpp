@@ -55,12 +55,33 @@ class Reader {
  public:
   explicit Reader(TForm* root) : root_(root) {}
 
+  // The root's own properties; its children follow one by one (ReadChild).
   void ReadRoot(const dfm::DfmObject& object) {
     if (object.className != root_->metaObject()->className())
       Fail(object.name, "o recurso é de " + object.className + ", não de " + root_->metaObject()->className());
     root_->SetName(AnsiString(object.name));
     SetProperties(root_, object);
-    ReadChildren(root_, object);
+  }
+
+  // One component and its children, created in `parent`.
+  void ReadChild(TComponent* parent, const dfm::DfmObject& child) {
+    if (child.name.empty()) Fail(child.className, "componente sem nome");
+    if (root_->FindComponent(AnsiString(child.name))) Fail(child.name, "já existe um componente com esse nome");
+    TComponentFactory factory = FindComponentClass(child.className);
+    if (!factory) Fail(child.name, "classe " + child.className + " não registrada");
+    TComponent* component = factory(root_);
+    created_.push_back(component);
+    component->SetLoading(true);
+    component->SetName(AnsiString(child.name));
+    if (auto* control = dynamic_cast<TControl*>(component)) {
+      auto* parentControl = dynamic_cast<TControl*>(parent);
+      if (!parentControl) Fail(child.name, "controle dentro de um componente não visual");
+      // A new child stacks above its older siblings: stored order is z-order.
+      control->SetParent(parentControl);
+    }
+    BindField(child.name, component);
+    SetProperties(component, child);
+    for (const dfm::DfmObject& grandchild : child.children) ReadChild(component, grandchild);
   }
 
   void DestroyCreated() {
@@ -76,28 +97,6 @@ class Reader {
   }
 
  private:
-  void ReadChildren(TComponent* parent, const dfm::DfmObject& object) {
-    for (const dfm::DfmObject& child : object.children) {
-      if (child.name.empty()) Fail(child.className, "componente sem nome");
-      if (root_->FindComponent(AnsiString(child.name))) Fail(child.name, "já existe um componente com esse nome");
-      TComponentFactory factory = FindComponentClass(child.className);
-      if (!factory) Fail(child.name, "classe " + child.className + " não registrada");
-      TComponent* component = factory(root_);
-      created_.push_back(component);
-      component->SetLoading(true);
-      component->SetName(AnsiString(child.name));
-      if (auto* control = dynamic_cast<TControl*>(component)) {
-        auto* parentControl = dynamic_cast<TControl*>(parent);
-        if (!parentControl) Fail(child.name, "controle dentro de um componente não visual");
-        // A new child stacks above its older siblings: stored order is z-order.
-        control->SetParent(parentControl);
-      }
-      BindField(child.name, component);
-      SetProperties(component, child);
-      ReadChildren(component, child);
-    }
-  }
-
   // A root property of pointer type named like the component is the form's
   // field for it: the reader fills it, so the form's code reaches each of its
   // components through a field of its own and never looks one up by name.
@@ -305,13 +304,13 @@ class Reader {
   // controls of one class name the same properties, and each lookup walks
   // the class's properties and resolves the property's type. Controls of one
   // class store their properties in one order, so the entry after the last
-  // one found is tried first. The names are views of the tree being read,
-  // which outlives the reader.
+  // one found is tried first. The names are kept as copies: each control's
+  // part of the stream is read and dropped before the next.
   struct ClassProperties {
     const QMetaObject* mo;
     // A TPersistent reads some properties itself (ReadProperty).
     bool persistent;
-    std::vector<std::pair<std::string_view, Setter>> entries;
+    std::vector<std::pair<std::string, Setter>> entries;
     size_t next = 0;
   };
 
@@ -350,11 +349,11 @@ class Reader {
   std::deque<ClassProperties> classes_;
   ClassProperties* lastClass_ = nullptr;
   QObject* lastOwner_ = nullptr;
-  std::string_view lastPart_;
+  std::string lastPart_;
   QObject* lastSub_ = nullptr;
   std::vector<TComponent*> created_;
   std::vector<int> boundFields_;
-  std::vector<std::pair<std::string_view, int>> namedInts_;
+  std::vector<std::pair<std::string, int>> namedInts_;
 };
 
 }  // namespace
@@ -362,8 +361,9 @@ class Reader {
 void ReadFormResource(TForm* root, std::span<const std::uint8_t> stream) {
   Reader reader(root);
   try {
-    const dfm::DfmObject object = dfm::ReadBinary(stream);
-    reader.ReadRoot(object);
+    dfm::ReadBinaryByChild(
+        stream, [&](const dfm::DfmObject& object) { reader.ReadRoot(object); },
+        [&](const dfm::DfmObject& child) { reader.ReadChild(root, child); });
   } catch (...) {
     reader.DestroyCreated();
     throw;

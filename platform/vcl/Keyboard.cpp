@@ -9,6 +9,9 @@
 
 #include "KeyComposition_p.h"
 #include "WaylandKeyboardLocks_p.h"
+#ifdef _WIN32
+#include "WindowsKeyboardLocks_p.h"
+#endif
 
 #if QT_CONFIG(xcb) && __has_include(<X11/XKBlib.h>)
 #include <QtGui/qguiapplication_platform.h>
@@ -183,6 +186,9 @@ std::int16_t GetKeyState(int virtualKey) {
   }
 #endif
   if (const std::optional<bool> locked = WaylandCapsLock()) return *locked ? 1 : 0;
+#ifdef _WIN32
+  if (const std::optional<bool> locked = WindowsCapsLock()) return *locked ? 1 : 0;
+#endif
   return capsLockToggle ? 1 : 0;
 }
 

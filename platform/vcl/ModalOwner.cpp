@@ -61,7 +61,11 @@ void SetModalOwnerWindow(WId window) {
         "Nesta plataforma (" + QGuiApplication::platformName().toStdString() +
         ") a janela do caixa não pode ser indicada pelo número; o formulário fica acima das outras janelas"));
   if (!X11Input::WindowExists(window))
+#ifdef _WIN32
+    throw EInvalidOperation(AnsiString::FromUtf8("A janela " + std::to_string(window) + " não existe"));
+#else
     throw EInvalidOperation(AnsiString::FromUtf8("A janela " + std::to_string(window) + " não existe no servidor X"));
+#endif
   if (X11Input::IsRoot(window))
     throw EInvalidOperation(AnsiString::FromUtf8("A janela " + std::to_string(window) +
                                                  " é a janela raiz da tela, não uma janela do caixa"));

@@ -1,32 +1,21 @@
 #include "vcl/ModalStop.h"
 
-#include <sys/eventfd.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
-#include <QSocketNotifier>
 #include <QTimer>
 
 #include <atomic>
-#include <cstdint>
 #include <vector>
 
+#include "ModalStopSignal_p.h"
 #include "vcl/TForm.h"
 
 namespace {
-static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
-              "a signal handler reads them");
-std::atomic<int> stopFd{-1};
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler reads them");
 std::atomic<bool> scopeOpen{false};
 std::atomic<bool> stopped{false};
-
-void Drain() {
-  uint64_t count;
-  while (read(stopFd, &count, sizeof count) > 0) {
-  }
-}
+std::atomic<bool> signalOpen{false};
 
 // How often what shows is ended again once a stop was asked for: a dialog
 // the host's code opens next, or the form it hands over to.
@@ -36,10 +25,7 @@ constexpr int kEndAgainMilliseconds = 20;
 void RequestModalStop() noexcept {
   if (!scopeOpen.load()) return;
   stopped.store(true);
-  const int fd = stopFd.load();
-  if (fd < 0) return;
-  const uint64_t one = 1;
-  [[maybe_unused]] const ssize_t n = write(fd, &one, sizeof one);
+  RaiseStopSignal();
 }
 
 bool ModalStopScopeOpen() noexcept {
@@ -55,13 +41,13 @@ namespace {
 class TStopWatcher : public QObject {
  public:
   std::vector<QPointer<QWidget>> before;  // what showed before the scope: the host's
-  QSocketNotifier notifier{stopFd.load(), QSocketNotifier::Read};
+  std::unique_ptr<QObject> notifier;
   QTimer again;
 
   TStopWatcher() {
     for (QWidget* w : QApplication::topLevelWidgets()) before.emplace_back(w);
-    QObject::connect(&notifier, &QSocketNotifier::activated, [this] {
-      Drain();
+    notifier = WatchStopSignal([this] {
+      DrainStopSignal();
       EndWhatShows();
       again.start(kEndAgainMilliseconds);
     });
@@ -92,8 +78,10 @@ class TStopWatcher : public QObject {
 
 TModalStopScope::TModalStopScope() : outermost_(!scopeOpen.load()) {
   if (!outermost_) return;
-  if (stopFd.load() < 0) stopFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-  if (stopFd.load() >= 0) Drain();
+  if (OpenStopSignal()) {
+    signalOpen = true;
+    DrainStopSignal();
+  }
   stopped = false;
   scopeOpen = true;
 }
@@ -106,7 +94,7 @@ TModalStopScope::~TModalStopScope() {
 }
 
 void TModalStopScope::Watch() {
-  if (outermost_ && !watcher_ && stopFd.load() >= 0 && qobject_cast<QApplication*>(QCoreApplication::instance()))
+  if (outermost_ && !watcher_ && signalOpen.load() && qobject_cast<QApplication*>(QCoreApplication::instance()))
     watcher_ = std::make_unique<TStopWatcher>();
 }
 

@@ -13,7 +13,8 @@ class QObject;
 // the scope closes, so what the code shows next ends too.
 
 // Asks the open scope to stop: async-signal-safe (an atomic flag and a
-// write to an eventfd); nothing when no scope is open.
+// raise of the stop signal: an eventfd, an event on Windows); nothing when
+// no scope is open.
 VCL_API void RequestModalStop() noexcept;
 
 // Whether a stop scope is open, on any thread.

@@ -1,7 +1,9 @@
 #include "vcl/Resources.h"
 
+#ifndef _WIN32
 #include <dlfcn.h>
 #include <link.h>
+#endif
 
 #include <algorithm>
 #include <mutex>
@@ -23,12 +25,19 @@ std::mutex& TablesMutex() {
   return m;
 }
 
+#ifndef _WIN32
 const void* ModuleBase(const void* address) {
   Dl_info info{};
   if (address && dladdr(address, &info) != 0) return info.dli_fbase;
   return nullptr;
 }
+#endif
 }  // namespace
+
+#ifdef _WIN32
+// Resources_win.cpp
+const void* ModuleBase(const void* address);
+#endif
 
 void RegisterModuleResources(const TResourceEntry* entries, std::size_t count) {
   std::lock_guard lock(TablesMutex());
@@ -67,8 +76,10 @@ std::vector<TResourceInfo> ListResources(const void* addressInModule) {
   return out;
 }
 
+#ifndef _WIN32
 const void* ModuleAddress(void* dlopenHandle) {
   link_map* map = nullptr;
   if (!dlopenHandle || dlinfo(dlopenHandle, RTLD_DI_LINKMAP, &map) != 0 || !map) return nullptr;
   return map->l_ld;  // the module's dynamic section lies inside it
 }
+#endif

@@ -11,6 +11,13 @@ namespace {
 // costs a guard test and a call each time.
 THostCheck cpfCheck;
 THostCheck cnpjCheck;
+
+// A till's own check runs on a copy, so a check that replaces itself keeps
+// running intact. Out of line, so that the standard rule's path is a test
+// and a jump, with no frame for the copy.
+[[gnu::noinline]] bool RunTillCheck(const THostCheck& check, const AnsiString& Text) {
+  return THostCheck(check)(Text);
+}
 }  // namespace
 
 void SetCPFOkCheck(THostCheck check) {
@@ -26,12 +33,13 @@ bool EmptyString(const AnsiString& Text) {
 }
 
 bool CPFOk(const AnsiString& Text) {
-  // A copy, so a check that replaces itself keeps running intact.
-  if (cpfCheck) return THostCheck(cpfCheck)(Text);
+  if (cpfCheck) [[unlikely]]
+    return RunTillCheck(cpfCheck, Text);
   return standins::IsCpfByCheckDigits(Text.bytes());
 }
 
 bool CGCOk(const AnsiString& Text) {
-  if (cnpjCheck) return THostCheck(cnpjCheck)(Text);
+  if (cnpjCheck) [[unlikely]]
+    return RunTillCheck(cnpjCheck, Text);
   return standins::IsCnpjByCheckDigits(Text.bytes());
 }

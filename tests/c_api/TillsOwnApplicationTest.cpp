@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 #include <thread>
@@ -27,6 +28,41 @@ TEST(TillsOwnApplication, AFirstCallFromAnotherThreadLeavesItToTheApplicationsTh
   EXPECT_EQ(elsewhere, MOX_E_THREAD);
   MoxError error;
   EXPECT_EQ(mox_set_host(nullptr, &error), MOX_OK) << error.message;
+}
+
+// Built once, unseen, before any capture; the capture then shows it.
+TEST(TillsOwnApplication, PreparingBuildsTheFormAheadOfTheFirstCapture) {
+  auto hiddenTopLevels = [] {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) n += !w->isVisible();
+    return n;
+  };
+  const int before = hiddenTopLevels();
+  int32_t elsewhere = MOX_OK;
+  std::thread([&] { elsewhere = mox_prepara_dados_ruvo(nullptr); }).join();
+  EXPECT_EQ(elsewhere, MOX_E_THREAD);
+  MoxError error;
+  ASSERT_EQ(mox_prepara_dados_ruvo(&error), MOX_OK) << error.message;
+  EXPECT_EQ(hiddenTopLevels(), before + 1) << "the form, built and hidden";
+  ASSERT_EQ(mox_prepara_dados_ruvo(&error), MOX_OK) << error.message;
+  EXPECT_EQ(hiddenTopLevels(), before + 1) << "a second call builds nothing more";
+
+  int32_t duringCapture = MOX_OK;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (QWidget* form = QApplication::activeModalWidget()) {
+      poll.stop();
+      duringCapture = mox_prepara_dados_ruvo(nullptr);
+      QTest::keyClick(form, Qt::Key_Escape);
+    }
+  });
+  poll.start(10);
+  const std::vector<MoxValue> values = Values();
+  char result[32] = "antes";
+  EXPECT_EQ(mox_cria_dados_ruvo(values.data(), values.size(), result, sizeof result, &error), MOX_OK) << error.message;
+  EXPECT_STREQ(result, "");
+  EXPECT_EQ(duringCapture, MOX_E_BUSY);
+  EXPECT_EQ(hiddenTopLevels(), before + 1) << "the capture used the prepared form";
 }
 
 TEST(TillsOwnApplication, IsUsedAndKept) {

@@ -10,14 +10,15 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
+#ifndef _WIN32
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
-
 #include <X11/Xlib.h>
+#endif
 
 #include "c_api/mox_capture.h"
 
@@ -153,6 +154,15 @@ static void check(const char* name, int ok) {
   if (!ok) ++failures;
 }
 
+#ifdef _WIN32
+/* Windows has no fork: the rows that need a process of their own, and the
+ * X11 and Wayland displays, are Linux's; the Windows build asks for the
+ * platforms it has instead. */
+static int setenv(const char* name, const char* value, int overwrite) {
+  (void)overwrite;
+  return _putenv_s(name, value);
+}
+#else
 /* Runs body in a child process of its own (a first call happens once per
  * process) and checks that it exits with 0 within the test's time limit. */
 static void in_child(const char* name, int (*body)(void)) {
@@ -327,6 +337,7 @@ static int silent_x11_server(int number) {
   return fd;
 }
 
+#endif
 /* --- the shapes a host's value at the optional flag may take: the first six
  * turn it on, the rest leave it off ---------------------------------------- */
 static const char* const flag_shape_names[] = {"\"S\"",
@@ -392,20 +403,24 @@ int main(int argc, char** argv) {
   MoxHost host;
   MoxError error;
   size_t i;
+#ifndef _WIN32
   char runtime[] = "/tmp/mox-c-error-table.XXXXXX";
   char socket_path[128];
   int silent;
+#endif
 
   if (argc < 2 || strcmp(mox_version(), argv[1]) != 0) {
     printf("FAIL mox_version() is \"%s\", the project's version \"%s\"\n", mox_version(), argc >= 2 ? argv[1] : "");
     ++failures;
   }
+#ifndef _WIN32
   if (argc > 2 && strcmp(argv[2], "x11") == 0) {
     /* A first call of its own: before any in this process. */
     in_child_exiting("naming a window twice, then exit without mox_shutdown: status 0", naming_a_window_then_exiting);
     printf("%d failed\n", failures);
     return failures == 0 ? 0 : 1;
   }
+#endif
   check("mox_version_number() is the header's", mox_version_number() == MOX_VERSION_NUMBER);
   {
     /* Each part in its own byte, major first, as the text spells them. */
@@ -418,6 +433,20 @@ int main(int argc, char** argv) {
   }
   /* mox_error_name against the header's codes: tests/c_api/HeaderConstantsTest.cpp. */
 
+#ifdef _WIN32
+  {
+    /* No application yet: only the platforms this interface can start on
+     * Windows are tried; every other name is refused before Qt sees it. */
+    static const char* const platforms[] = {"xcb", "wayland", "eglfs", "no-such-platform", ";"};
+    for (i = 0; i < sizeof platforms / sizeof platforms[0]; ++i) {
+      char name[96];
+      setenv("QT_QPA_PLATFORM", platforms[i], 1);
+      snprintf(name, sizeof name, "QT_QPA_PLATFORM=%s on Windows", platforms[i]);
+      valid_list(values, COUNT);
+      row(name, values, COUNT, 64, MOX_E_NO_APPLICATION, "Exception", "QT_QPA_PLATFORM");
+    }
+  }
+#else
   /* A runtime folder of its own, for the Wayland sockets below. */
   if (!mkdtemp(runtime)) return 1;
   setenv("XDG_RUNTIME_DIR", runtime, 1);
@@ -507,6 +536,7 @@ int main(int argc, char** argv) {
     }
     unsetenv("WAYLAND_DISPLAY");
   }
+#endif
   setenv("QT_QPA_PLATFORM", "no-such-platform;offscreen", 1);
 
   /* Bad input at the boundary: refused before anything is made or shown. */
@@ -669,7 +699,9 @@ int main(int argc, char** argv) {
 
   /* The application exists now, made on this thread; once ended, none is
    * left, and the rule is still the thread that made the first call. */
+#ifndef _WIN32
   in_child("a child forked after the first call is refused at once", forked_child);
+#endif
   from_another_thread(OWNER_THREAD_ONLY);
   if (mox_shutdown(&error) != MOX_OK || error.code != MOX_OK || error.message[0] != '\0') {
     printf("FAIL ending the application\n");
@@ -678,9 +710,11 @@ int main(int argc, char** argv) {
   from_another_thread(OWNER_THREAD_ONLY);
   if (mox_shutdown(NULL) != MOX_OK) ++failures; /* with none, nothing to end */
 
+#ifndef _WIN32
   if (silent >= 0) close(silent);
   unlink(socket_path);
   rmdir(runtime);
+#endif
   printf("%d failed\n", failures);
   return failures == 0 ? 0 : 1;
 }

@@ -33,6 +33,66 @@ TEST_F(EntryPoint, CreatesTheFormOnceAndTranslatesItOnce) {
   EXPECT_FALSE(first->isVisible()) << "closing only hides the form";
 }
 
+// Preparing builds the one form unseen; the captures that follow use it, and
+// the first of them shows and answers as a later one does.
+TEST_F(EntryPoint, PreparingBuildsTheFormUnseenForTheCapturesThatFollow) {
+  auto prepare = reinterpret_cast<void (*)()>(dlsym(handle, "PreparaDadosRuvo"));
+  ASSERT_NE(prepare, nullptr);
+  EXPECT_EQ(reinterpret_cast<void*>(prepare), dlsym(handle, "_ZN12Cli_Mox0452616PreparaDadosRuvoEv"));
+  auto** variable = reinterpret_cast<TForm**>(dlsym(handle, "_ZN12Cli_Mox0452612frmDadosRuvoE"));
+  prepare();
+  TForm* prepared = *variable;
+  ASSERT_NE(prepared, nullptr);
+  EXPECT_FALSE(prepared->isVisible());
+  EXPECT_EQ(translations, 1);
+  prepare();
+  EXPECT_EQ(*variable, prepared) << "a second call builds nothing more";
+
+  QImage firstLook, laterLook;
+  WhenShown([&](TForm& f) {
+    firstLook = f.grab().toImage();
+    Type(f, "6298970123456784");
+    Key(f, Qt::Key_Return, "\r");
+  });
+  WhenShown([&](TForm& f) { laterLook = f.grab().toImage(); });
+  AnsiString r;
+  Call(Params(), r);
+  EXPECT_EQ(r, AnsiString("6298970123456784"));
+  Call(Params(), r);
+  EXPECT_EQ(*variable, prepared);
+  EXPECT_EQ(translations, 1);
+  EXPECT_EQ(shows, 2);
+  ASSERT_FALSE(firstLook.isNull());
+  EXPECT_EQ(firstLook, laterLook) << "the first display after preparing looks as a later one";
+}
+
+TEST_F(EntryPoint, PreparingIsRefusedDuringACaptureAndFromAnotherThread) {
+  auto prepare = reinterpret_cast<void (*)()>(dlsym(handle, "PreparaDadosRuvo"));
+  ASSERT_NE(prepare, nullptr);
+  std::string fromThread = "not refused";
+  std::thread worker([&] {
+    try {
+      prepare();
+    } catch (const Cli_Mox04526::ECaptureWrongThread&) {
+      fromThread.clear();
+    }
+  });
+  worker.join();
+  EXPECT_EQ(fromThread, "");
+  EXPECT_EQ(translations, 0) << "nothing built from the wrong thread";
+  bool busy = false;
+  WhenShown([&](TForm&) {
+    try {
+      prepare();
+    } catch (const Cli_Mox04526::ECaptureBusy&) {
+      busy = true;
+    }
+  });
+  AnsiString r;
+  Call(Params(), r);
+  EXPECT_TRUE(busy);
+}
+
 TEST_F(EntryPoint, ReturnsTheConfirmedIdentifierAndEmptyOnExit) {
   AnsiString r("antes");
   WhenShown([](TForm& f) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#ifdef _WIN32
+#include "WindowsLibrary.h"
+#else
 #include <dlfcn.h>
+#endif
 
 #include <gtest/gtest.h>
 

@@ -26,7 +26,7 @@ snippets=$tmp/snippets prefix=$tmp/prefix
 mkdir -p "$snippets"
 
 # The blocks this test builds or runs.
-blocks=(install link-own link-standins pkg-config includes load call catch procedures try-it readme-host
+blocks=(install link-own link-standins pkg-config includes load prepare call catch procedures try-it readme-host
   install-c c-build c-cmake)
 
 # shellcheck source=tests/docs/snippets.sh

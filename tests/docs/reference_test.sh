@@ -7,8 +7,8 @@
 #    says exactly what the table of tests/boundaries/CMakeLists.txt holds:
 #    each folder and the folders it uses.
 #  - README.md and the docs are wrapped: no line of prose over 110
-#    characters (tables and code blocks aside), none that starts with a
-#    comma.
+#    characters (tables, code blocks and snippet markers aside), none that
+#    starts with a comma.
 set -uo pipefail
 source=$1
 status=0
@@ -48,7 +48,7 @@ echo "layering: $(echo "$boundaries" | wc -l) folders, as tests/boundaries/ hold
 for doc in README.md docs/TILL-MAKERS.md docs/RELEASES.md; do
   awk -v doc="$doc" '
     /^ *```/ { code = !code; next }
-    code || /^\|/ { next }
+    code || /^\|/ || /^ *<!--/ { next }
     length($0) > 110 { printf "FAIL: %s:%d: a line of %d characters\n", doc, FNR, length($0); bad = 1 }
     /^,/ { printf "FAIL: %s:%d: starts with a comma\n", doc, FNR; bad = 1 }
     END { exit bad }' "$source/$doc" || status=1

@@ -5,10 +5,13 @@
 // that need it.
 #include <QAccessible>
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <cstring>
 #include <fstream>
@@ -18,6 +21,11 @@
 #include "FormFixture.h"
 #include "form/CardSwipe.h"
 #include "vcl/AccessibleName.h"
+
+#ifdef _WIN32
+// WritableMemory_win.cpp: the same search through VirtualQuery.
+bool WritableMemoryHolds(std::string_view needle);
+#endif
 
 namespace {
 constexpr char kLoyaltyCard[] = "6298970123456784";
@@ -65,8 +73,14 @@ class FormCardSwipe : public FormFixture {
     QApplication::sendEvent(form, &e);
   }
 
-  // Long enough for a burst to be over and read.
-  static void WaitPastTheBurst() { QTest::qWait(CardSwipe::kBurstGapMs * 2 + 50); }
+  // Long enough for a burst to be over and read. A loop of its own, not
+  // QTest::qWait: on Qt's Windows event dispatcher a qWait inside the modal
+  // display, once the form closed, leaves the display's loop waiting for ever.
+  static void WaitPastTheBurst() {
+    QEventLoop wait;
+    QTimer::singleShot(CardSwipe::kBurstGapMs * 2 + 50, &wait, &QEventLoop::quit);
+    wait.exec();
+  }
 
   std::uint64_t clock = 1'000'000;
 };
@@ -114,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 // bytes or as UTF-16. Read through /proc/self/mem, so a page that cannot be
 // read is skipped rather than faulted on; the sanitizers' huge shadow
 // regions are left out.
+#ifndef _WIN32
 bool WritableMemoryHolds(std::string_view needle) {
   std::ifstream maps("/proc/self/maps");
   const int mem = open("/proc/self/mem", O_RDONLY);
@@ -145,6 +160,7 @@ bool WritableMemoryHolds(std::string_view needle) {
   close(mem);
   return found;
 }
+#endif
 
 // Every text that the form's widgets give assistive technology.
 std::string AccessibleTexts(QWidget& form) {
@@ -257,6 +273,10 @@ TEST_F(FormCardSwipe, ChordsDeadKeysAndComposeTypeNothing) {
         {Qt::Key_A, Qt::NoModifier, "a"}}},
   };
   for (const Chord& chord : chords) {
+#ifdef _WIN32
+    // Windows composes dead keys and Compose sequences before Qt sees them.
+    if (std::get<0>(chord.keys.front()) != Qt::Key_Meta && std::get<1>(chord.keys.front()) == Qt::NoModifier) continue;
+#endif
     Reset();
     Type("529");
     for (const auto& [key, mods, text] : chord.keys) Send(key, mods, text, 300);

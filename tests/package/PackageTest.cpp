@@ -44,13 +44,16 @@ TEST(Package, ExportsExactlyTheEntryPointTheFormVariableAndTheFormClass) {
   pclose(nm);
   EXPECT_TRUE(names.count("CriaDadosRuvo"));
   EXPECT_TRUE(names.count("Cli_Mox04526::CriaDadosRuvo(Variant const*, int, AnsiString&)"));
+  EXPECT_TRUE(names.count("PreparaDadosRuvo"));
+  EXPECT_TRUE(names.count("Cli_Mox04526::PreparaDadosRuvo()"));
   EXPECT_TRUE(names.count("PararCaptura"));
   EXPECT_TRUE(names.count("Cli_Mox04526::PararCaptura()"));
   EXPECT_TRUE(names.count("Cli_Mox04526::frmDadosRuvo"));
   EXPECT_TRUE(names.count("typeinfo for TfrmDadosRuvo"));
   EXPECT_TRUE(names.count("TfrmDadosRuvo::InicializaForm(Variant const*, int)"));
   for (const std::string& n : names) {
-    const bool allowed = n == "CriaDadosRuvo" || n == "PararCaptura" || n.rfind("Cli_Mox04526::", 0) == 0 ||
+    const bool allowed = n == "CriaDadosRuvo" || n == "PreparaDadosRuvo" || n == "PararCaptura" ||
+                         n.rfind("Cli_Mox04526::", 0) == 0 ||
                          n.find("TfrmDadosRuvo") != std::string::npos;
     EXPECT_TRUE(allowed) << "exported: " << n;
   }

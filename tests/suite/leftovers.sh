@@ -29,12 +29,13 @@
 set -uo pipefail
 mode=$1 state=$2
 
-# What the suite's tools write into a HOME, relative to it: the window
-# manager, the font and settings caches, the screen reader and its speech,
-# the run-times of the example hosts.
-USER_HOME_KINDS=(.cache/openbox .config/openbox .cache/fontconfig .cache/dconf .config/dconf .cache/orca
-  .local/share/orca .config/orca .cache/speech-dispatcher .config/speech-dispatcher .cache/at-spi
-  .cache/mesa_shader_cache .cache/qtshadercache .java .mono .config/.mono .fpc.cfg .dbus)
+# What the suite's tests and their tools write into a HOME, relative to it:
+# the window manager, the settings cache, the screen reader and its speech,
+# the run-times of the example hosts, Wine. (Not what a build may write
+# there too, such as fontconfig's cache.)
+USER_HOME_KINDS=(.cache/openbox .config/openbox .cache/dconf .config/dconf .cache/orca .local/share/orca
+  .config/orca .cache/speech-dispatcher .config/speech-dispatcher .cache/at-spi .java .mono .config/.mono
+  .wine .dbus)
 
 home_entries() {
   local kind

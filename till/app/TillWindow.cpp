@@ -109,6 +109,10 @@ TillWindow::TillWindow(CriaDadosRuvoFn cria, void* package, const TillOptions& o
   }
 }
 
+void TillWindow::PrepareCapture(void* package) {
+  PrepareCaptureModule(package, log_);
+}
+
 std::optional<TillOptions> TillWindow::Settings() const {
   auto params = parameters_->Params();
   auto pinpad = pinpad_->Behaviour();

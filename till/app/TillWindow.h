@@ -30,6 +30,10 @@ class TillWindow : public QWidget {
   // The settings as a scripted run takes them; nullopt while a field is wrong.
   std::optional<TillOptions> Settings() const;
 
+  // Builds the capture form before the first capture (PrepareCaptureModule);
+  // an error shows in the log.
+  void PrepareCapture(void* package);
+
  private:
   void Capture();
   void SettingsChanged();

@@ -165,6 +165,7 @@ int main(int argc, char** argv) {
     if (options->repeat != 1) std::fprintf(stderr, "till: --repeat counts scripted captures only\n");
     // The program as it was started, so the command line runs from where it did.
     TillWindow window(cria, package, *options, argv[0]);
+    window.PrepareCapture(package);
     window.show();
     if (!options->screenshot.empty())  // and after each capture
       QTimer::singleShot(500, &window, [&] { window.grab().save(QString::fromStdString(options->screenshot)); });
@@ -175,6 +176,8 @@ int main(int argc, char** argv) {
   HostServices host(log, HostServices::Presentation::Scripted, package);
   host.SetAnswer(options->answer);
   if (options->pinpad) host.SetPinpad(*options->pinpad);
+  // Built at start-up, as a till that keeps its first customer waiting no longer.
+  if (!PrepareCaptureModule(package, log)) return Finish(1);
   ScriptDriver driver(steps, options->screenshot);
   for (int i = 0; i < options->repeat; ++i) {
     if (options->capsLock) SetCapsLockToggle(*options->capsLock);

@@ -6,7 +6,9 @@
 #include "rtl/EReadError.h"
 #include "rtl/Windows1252.h"
 
+#ifndef _WIN32
 #include <locale.h>  // newlocale, strtold_l
+#endif
 
 #include <cerrno>
 #include <charconv>
@@ -52,11 +54,24 @@ std::string DescribeChar(char c) {
 // libstdc++'s from_chars refuses the extended denormals that it prints itself,
 // so this goes through strtold in the C locale, whatever locale Qt has set.
 bool ParseLongDouble(std::string_view text, long double& value) {
+#ifdef _WIN32
+  // No locale_t here: the text's '.' becomes the decimal point of the
+  // locale strtold reads with (mingw's strtold keeps the 80-bit precision).
+  std::string copy(text);
+  const char* point = std::localeconv()->decimal_point;
+  if (point && point[0] && point[0] != '.' && !point[1])
+    for (char& c : copy)
+      if (c == '.') c = point[0];
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtold(copy.c_str(), &end);
+#else
   static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
   const std::string copy(text);
   char* end = nullptr;
   errno = 0;
   value = strtold_l(copy.c_str(), &end, c);
+#endif
   if (end != copy.c_str() + copy.size()) return false;
   // ERANGE also flags a denormal result, which is fine; overflow and
   // underflow to zero are not.

@@ -23,7 +23,13 @@
 #include <string_view>
 #include <vector>
 
+#ifdef _WIN32
+#include <filesystem>
+#include <process.h>
+#define getpid _getpid
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -51,11 +57,21 @@ void WriteFileAtomically(const std::string& path, std::string_view data) {
       throw Failure(temporary + ": erro de gravação");
     }
   }
+#ifdef _WIN32
+  // Windows' rename refuses an existing target; this one replaces it.
+  std::error_code error;
+  std::filesystem::rename(temporary, path, error);
+  if (error) {
+    std::remove(temporary.c_str());
+    throw Failure(path + ": não foi possível gravar: " + error.message());
+  }
+#else
   if (std::rename(temporary.c_str(), path.c_str()) != 0) {
     const int error = errno;
     std::remove(temporary.c_str());
     throw Failure(path + ": não foi possível gravar: " + std::strerror(error));
   }
+#endif
 }
 
 int Run(const std::vector<std::string>& args) {

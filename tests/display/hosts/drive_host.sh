@@ -4,6 +4,8 @@
 # to the PIN-pad question, and checks what the host printed: the form's
 # identifier, its own PIN pad's result and the error one bad value gets.
 # Usage: drive_host.sh COMMAND [ARG]...   (run under run_under_xvfb.sh)
+# MOX_HOST_CLASSNAME: the X class name of the host's dialogs where it is not
+# the C interface's application name (Wine names them after the program).
 set -u
 # The form's window carries the capture's title, which every example host
 # passes as "Identificação do cliente".
@@ -57,7 +59,7 @@ for attempt in 1 2 3; do
   xdotool key Return
   # The next window: the PIN-pad question once the form is hidden, or the
   # form's rejection over the form.
-  focus_window "$form" --classname pkg_mox04526
+  focus_window "$form" --classname "${MOX_HOST_CLASSNAME:-pkg_mox04526}"
   visible "$form" || break
   echo "attempt $attempt: the form rejected what arrived of the keys"
   xdotool key Return
@@ -71,6 +73,8 @@ for _ in $(seq 250); do kill -0 "$host" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$host" 2>/dev/null && fail "the host did not end"
 wait "$host"
 status=$?
+# A Windows host (under Wine) ends its lines with CR LF.
+sed -i 's/\r$//' "$out"
 grep -qx 'form: 12ABC34501DE35' "$out" || fail "no form capture"
 grep -qx 'pinpad: 52998224725' "$out" || fail "no PIN-pad capture"
 grep -q '^bad value: error 1 Exception: Valor ' "$out" || fail "no clear error for the bad value"

@@ -25,6 +25,7 @@ bool ExpectDialogTitle(const char* what, TTipoMsg kind) {
 int main(int argc, char** argv) {
 #include "snippets/load.inc"
 #include "snippets/procedures.inc"
+#include "snippets/prepare.inc"
   AnswerYes();
   // 123.456.789-00 has wrong check digits; Delete clears it.
   TypeWhenShown("12345678900\r\x7f" "6298970123456784\r");

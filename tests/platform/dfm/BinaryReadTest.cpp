@@ -72,18 +72,44 @@ const Malformed kMalformed[] = {
 
 class MalformedStream : public ::testing::TestWithParam<Malformed> {};
 
+namespace {
+// The stream read object by object, the root and its children put back into one tree.
+DfmObject ReadByChild(std::span<const uint8_t> stream) {
+  DfmObject tree;
+  dfm::ReadBinaryByChild(
+      stream, [&](DfmObject& root) { tree = root; }, [&](DfmObject& child) { tree.children.push_back(child); });
+  return tree;
+}
+}  // namespace
+
+// Both ways of reading refuse a stream alike.
 TEST_P(MalformedStream, IsRejectedWithTheFaultAndItsOffset) {
   const Malformed& row = GetParam();
-  try {
-    dfm::ReadBinary(row.stream);
-    FAIL() << "accepted";
-  } catch (const EReadError& e) {
-    EXPECT_THAT(e.what(), HasSubstr(row.words));
-    EXPECT_THAT(e.what(), HasSubstr("deslocamento " + std::to_string(row.offset) + ":"));
-    if (row.namesProperty) {
-      EXPECT_THAT(e.what(), HasSubstr("(propriedade P)"));
+  for (auto read :
+       {+[](std::span<const uint8_t> s) { dfm::ReadBinary(s); }, +[](std::span<const uint8_t> s) { ReadByChild(s); }}) {
+    try {
+      read(row.stream);
+      ADD_FAILURE() << "accepted";
+    } catch (const EReadError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(row.words));
+      EXPECT_THAT(e.what(), HasSubstr("deslocamento " + std::to_string(row.offset) + ":"));
+      if (row.namesProperty) {
+        EXPECT_THAT(e.what(), HasSubstr("(propriedade P)"));
+      }
     }
   }
+}
+
+TEST(ReadBinaryByChild, HandsOnTheTreeReadBinaryReadsOneChildAtATime) {
+  const std::vector<uint8_t> whole = dfm::WriteBinary(dfm::ParseText(dfmtest::Fixture("Sample.dfm")));
+  const DfmObject tree = dfm::ReadBinary(whole);
+  ASSERT_FALSE(tree.children.empty());
+  EXPECT_EQ(ReadByChild(whole), tree);
+  std::size_t handed = 0;
+  dfm::ReadBinaryByChild(
+      whole, [&](DfmObject& root) { EXPECT_TRUE(root.children.empty()); },
+      [&](DfmObject& child) { EXPECT_EQ(child, tree.children[handed++]); });
+  EXPECT_EQ(handed, tree.children.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadBinary, MalformedStream, ::testing::ValuesIn(kMalformed),

@@ -26,7 +26,8 @@ std::vector<Construction> Constructions() {
       {"char_promotes_to_integer", Variant('S'), varInteger},
       {"short_is_smallint", Variant(short(5)), varSmallint},
       {"unsigned_char_is_byte", Variant((unsigned char)5), varByte},
-      {"long_is_int64", Variant(5L), varInt64},
+      // A long is 64 bits on Linux, 32 on Windows (an Integer there).
+      {sizeof(long) == 8 ? "long_is_int64" : "long_is_integer", Variant(5L), sizeof(long) == 8 ? varInt64 : varInteger},
       {"float_is_single", Variant(1.5f), varSingle},
       {"double_is_double", Variant(1.5), varDouble},
       {"bool_is_boolean", Variant(true), varBoolean},

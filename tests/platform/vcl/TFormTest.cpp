@@ -1,4 +1,8 @@
+#ifdef _WIN32
+#include "WindowsLibrary.h"
+#else
 #include <dlfcn.h>
+#endif
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -3,12 +3,10 @@
 #include <QApplication>
 #include <QPointer>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "PlatformProbe.h"
+#include "RuntimeFolder.h"
 
 namespace MoxC {
 
@@ -23,35 +21,6 @@ std::string platformArgument;
 char programName[] = "pkg_mox04526";
 char platformOption[] = "-platform";
 
-// Qt wants a private runtime folder ($XDG_RUNTIME_DIR) and warns on every
-// start without one (a root shell, a container, a service). Where the session
-// has none, the application made here gets its own (mode 0700, under $TMPDIR
-// or /tmp) until it ends, or the process does.
-class OwnRuntimeFolder {
- public:
-  ~OwnRuntimeFolder() { Remove(); }
-  void MakeWhereNone() {
-    const char* given = std::getenv("XDG_RUNTIME_DIR");
-    if ((given && *given) || !made_.empty()) return;
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/mox-runtime.XXXXXX";
-    if (!mkdtemp(pattern.data())) return;  // Qt then warns and uses its own default
-    made_ = pattern;
-    setenv("XDG_RUNTIME_DIR", made_.c_str(), 1);
-  }
-  void Remove() {
-    if (made_.empty()) return;
-    const char* given = std::getenv("XDG_RUNTIME_DIR");
-    if (given && made_ == given) unsetenv("XDG_RUNTIME_DIR");
-    std::error_code ignored;
-    std::filesystem::remove_all(made_, ignored);
-    made_.clear();
-  }
-
- private:
-  std::string made_;
-};
-OwnRuntimeFolder runtimeFolder;
 }  // namespace
 
 QCoreApplication& ApplicationForCapture() {
@@ -65,14 +34,14 @@ QCoreApplication& ApplicationForCapture() {
   argv[1] = platformOption;
   argv[2] = platformArgument.data();
   argv[3] = nullptr;
-  runtimeFolder.MakeWhereNone();
+  MakeRuntimeFolderWhereNone();
   ownApplication = new QApplication(argc, argv);
   return *ownApplication;
 }
 
 void EndOwnApplication() {
   delete ownApplication.data();
-  runtimeFolder.Remove();
+  RemoveRuntimeFolder();
 }
 
 }  // namespace MoxC

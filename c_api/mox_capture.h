@@ -264,11 +264,37 @@ MOX_C_API void mox_stop_from_signal(void);
  * of the till's own), the form asks to stay above every window.
  * MOX_E_ARGUMENT for the root window, a window not shown or one the X
  * server does not have, or on a platform that cannot take another
- * toolkit's window (Wayland, where the compositor places the form itself);
- * the window named before is then kept. Makes the Qt application if there
+ * toolkit's window by number (Wayland: mox_set_owner_wayland); the window
+ * named before is then kept. Makes the Qt application if there
  * is none yet. Refused while a capture runs (MOX_E_BUSY) and from another
  * thread than the interface's (MOX_E_THREAD). error may be null. */
 MOX_C_API int32_t mox_set_owner_window(uint64_t window, MoxError* error);
+
+/* Names the till's own window on Wayland by the handle its toolkit exported
+ * through xdg-foreign (GTK 3: gdk_wayland_window_export_handle, on GNOME and
+ * KDE alike); the form and its dialogs become children of that window, so
+ * the compositor keeps them above it. handle: the exported text; NULL or ""
+ * forgets the window named before. Naming a window here forgets one named
+ * by mox_set_owner_window, and the other way round. Kept for every later
+ * capture, until named again or the till ends the export. MOX_E_ARGUMENT
+ * off Wayland, where the compositor offers no xdg-foreign importer, or for
+ * a handle it does not know; the window named before is then kept. Makes
+ * the Qt application if there is none yet, on Wayland where it answers.
+ * Refused while a capture runs (MOX_E_BUSY) and from another thread
+ * (MOX_E_THREAD). error may be null. Added after 6.25.11 (MOX_CAPTURE_7.1). */
+MOX_C_API int32_t mox_set_owner_wayland(const char* handle, MoxError* error);
+
+/* The platform of the Qt application the interface made, and why, as
+ * "xcb (o caixa já tem uma conexão com o servidor X :1)"; "" before it has
+ * made one, or when the till runs its own application. Where QT_QPA_PLATFORM
+ * is set its first name that starts wins ("... (QT_QPA_PLATFORM)");
+ * otherwise the form joins the till's window system: X11 for a till that
+ * named an X11 window or already holds a connection to the X server (Tk,
+ * GTK on X11, Java's AWT), even where WAYLAND_DISPLAY is set; Wayland for a
+ * till that named a Wayland handle; else Wayland where WAYLAND_DISPLAY
+ * answers, then X11. From the interface's thread; the text stays until the
+ * next application is made. Added after 6.25.11 (MOX_CAPTURE_7.1). */
+MOX_C_API const char* mox_platform(void);
 
 /* Ends the Qt application the interface made, if it made one; the next
  * capture makes a new one. A till's own application is left alone. Refused

@@ -15,7 +15,7 @@
 #include "host/TBlendedBitBtn.h"
 #include "rtl/SysUtils.h"
 #include "vcl/EventGuard.h"
-#include "vcl/ModalOwner.h"
+#include "vcl/ModalDisplay.h"
 #include "vcl/VclErrors.h"
 
 namespace {
@@ -81,19 +81,18 @@ bool TMensagemDialog::Run(const MensagemArgs& args) {
   TMensagemDialog dialog(args);
   // Over the capture form, or the till's window before the form shows: the
   // window system keeps it there and centres it there.
-  const QWindow* owner = AttachToModalOwner(&dialog);
+  TModalDisplay display(&dialog);
   // Named by the capture's title, which a screen reader reads first.
   QString title = args.Titulo.ToUnicode();
-  if (title.isEmpty() && owner) title = owner->title();
+  if (title.isEmpty()) title = display.OwnerTitle();
   dialog.setWindowTitle(title);
   dialog.setAccessibleName(title);
-  dialog.PlaceOnScreen(owner);
+  dialog.PlaceOnScreen(display.Owner());
   if (SameText(args.Bipe, "S")) QApplication::beep();
   // The default key holds the focus, so Return answers with it and a screen
   // reader says it first; with no window manager nobody else gives the
   // dialog the keyboard.
   dialog.defaultKey_->setFocus(Qt::OtherFocusReason);
-  TakeInputFocusOnceShown(&dialog);
   dialog.exec();
   return dialog.answer_;
 }

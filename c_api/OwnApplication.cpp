@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CallError.h"
+#include "RuntimeFolder.h"
 #ifdef _WIN32
 #include "ThisLibrary.h"
 #endif
@@ -53,6 +54,7 @@ QCoreApplication& ApplicationForCapture(TTillWindowKind named) {
   argv[1] = platformOption;
   argv[2] = platformArgument.data();
   argv[3] = nullptr;
+  MakeRuntimeFolderWhereNone();
   ownApplication = new QApplication(argc, argv);
   return *ownApplication;
 }
@@ -63,6 +65,7 @@ const char* OwnApplicationPlatform() {
 
 void EndOwnApplication() {
   delete ownApplication.data();
+  RemoveRuntimeFolder();
 }
 
 }  // namespace MoxC

@@ -46,7 +46,7 @@ echo "blocks: $(cd "$snippets" && ls | sed 's/\.inc$//' | tr '\n' ' ')"
 
 step "the ctest commands of the docs' prose"
 # An inline command may wrap across lines.
-mapfile -t commands < <(cat "$readme" "$docs" | tr '\n' ' ' | grep -oE '`ctest [^`]*`' | tr -d '`')
+mapfile -t commands < <(cat "$readme" "$docs" "$source/docs/RELEASES.md" | tr '\n' ' ' | grep -oE '`ctest [^`]*`' | tr -d '`')
 [ "${#commands[@]}" -gt 0 ] || fail "no ctest command found in the docs"
 for command in "${commands[@]}"; do
   case $command in *[\$\;\|\&\<\>\(\)]*) fail "\`$command\`: not a plain command" ;; esac

@@ -30,7 +30,7 @@ limited() {  # PROGRAM ARGS...
 }
 
 if [ "$mode" = deb ] && [ "$sanitize" = 1 ]; then
-  echo "skipped: the Debian packages are checked in the default preset (sanitizer builds are not shipped)"
+  echo "SKIPPED: sanitizer builds are not packaged"
   exit 77
 fi
 
@@ -57,7 +57,7 @@ expect_no_files() {  # ROOT FILE...
 module_files=(
   lib/libmox_rtl.so.6 lib/libmox_dfm.so.6 lib/libmox_vcl.so.6
   lib/pkg_mox04526/plugins/Pkg_Mox04526.so
-  share/doc/pkg_mox04526/TILL-MAKERS.md
+  share/doc/pkg_mox04526/TILL-MAKERS.md share/doc/pkg_mox04526/RELEASES.md
 )
 development_files=(
   lib/libmox_rtl.so lib/libmox_dfm.so lib/libmox_vcl.so

@@ -8,9 +8,10 @@
  * during the call that receives it. Texts are UTF-8 and end with a NUL.
  * Nothing is allocated for the till, so there is nothing to free.
  *
- * Threads: one fixed thread calls mox_set_host, mox_prepara_dados_ruvo,
- * mox_cria_dados_ruvo and mox_shutdown: the thread that made the first of these calls in the
- * process. Any other thread gets MOX_E_THREAD, at once and without harm,
+ * Threads: one fixed thread calls mox_set_host, mox_set_owner_window,
+ * mox_set_owner_wayland, mox_platform, mox_prepara_dados_ruvo,
+ * mox_cria_dados_ruvo and mox_shutdown: the thread that made the first of
+ * these calls in the process. Any other thread gets MOX_E_THREAD, at once and without harm,
  * however many race for the first call. With no Qt application in the
  * process, the first capture makes one on that thread; a till that runs its
  * own QApplication makes its first call from that application's thread.
@@ -201,7 +202,8 @@ typedef struct MoxHost {
   MoxFiscalReports fiscal_reports; /* 6.25.11 */
 } MoxHost;
 
-/* The library's version, "6.25.11.0"; a static text. */
+/* The library's own version as text, "major.minor.patch.tweak" (the parts
+ * of mox_version_number); a static text. */
 MOX_C_API const char* mox_version(void);
 
 /* The library's version as MOX_VERSION_NUMBER spells it. */

@@ -1,5 +1,6 @@
 #include "standins/CheckDigits.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -48,10 +49,11 @@ __m128i Load(std::string_view text) {
                             _mm_cvtsi64_si128(static_cast<long long>(high)));
 }
 
-// The bytes of `chars` that lie in lo..hi, as one bit each.
-int InRange(__m128i chars, char lo, char hi) {
-  const __m128i above = _mm_subs_epu8(_mm_sub_epi8(chars, _mm_set1_epi8(lo)), _mm_set1_epi8(static_cast<char>(hi - lo)));
-  return _mm_movemask_epi8(_mm_cmpeq_epi8(above, _mm_setzero_si128()));
+// 0xFF in each byte of `chars` that lies in lo..hi, 0 in the others.
+__m128i InRange(__m128i chars, char lo, char hi) {
+  const __m128i above =
+      _mm_subs_epu8(_mm_sub_epi8(chars, _mm_set1_epi8(lo)), _mm_set1_epi8(static_cast<char>(hi - lo)));
+  return _mm_cmpeq_epi8(above, _mm_setzero_si128());
 }
 
 // Both weighted sums at once: `values` widened to 16 bits and multiplied by
@@ -71,20 +73,31 @@ Sums WeightedSums(__m128i values, __m128i firstLow, __m128i firstHigh, __m128i s
   return {static_cast<unsigned>(_mm_cvtsi128_si32(sums)),
           static_cast<unsigned>(_mm_cvtsi128_si32(_mm_shuffle_epi32(sums, 1)))};
 }
+
+// The check digit of every sum the two rules can reach, as its character: a
+// load in place of a division. A character the rule refuses counts as 0 in
+// the sums, so no sum exceeds the CNPJ's second with every character 'Z'
+// but the first check digit, a '9'.
+constexpr unsigned kMaxSum = 42 * (6 + 5 + 4 + 3 + 2 + 9 + 8 + 7 + 6 + 5 + 4 + 3) + 9 * 2;
+constexpr std::array<char, kMaxSum + 1> kCheckDigitOf = [] {
+  std::array<char, kMaxSum + 1> digits{};
+  for (unsigned sum = 0; sum <= kMaxSum; ++sum) digits[sum] = static_cast<char>('0' + CheckDigit(sum));
+  return digits;
+}();
 }  // namespace
 
 // The characters' values are worked out and summed in SSE registers, both
-// sums at once; for a character the rule refuses they are meaningless and
-// unused.
+// sums at once, with every character the rule refuses counted as 0.
 bool IsCpfByCheckDigits(std::string_view text) noexcept {
   if (text.size() != 11) return false;
   const __m128i chars = Load<11>(text);
-  const bool digits = (InRange(chars, '0', '9') & 0x7FF) == 0x7FF;
-  const __m128i v = _mm_sub_epi8(chars, _mm_set1_epi8('0'));
+  const __m128i digit = InRange(chars, '0', '9');
+  const bool digits = (_mm_movemask_epi8(digit) & 0x7FF) == 0x7FF;
+  const __m128i v = _mm_and_si128(_mm_sub_epi8(chars, _mm_set1_epi8('0')), digit);
   const Sums sums = WeightedSums(v, _mm_setr_epi16(10, 9, 8, 7, 6, 5, 4, 3), _mm_setr_epi16(2, 0, 0, 0, 0, 0, 0, 0),
                                  _mm_setr_epi16(11, 10, 9, 8, 7, 6, 5, 4), _mm_setr_epi16(3, 2, 0, 0, 0, 0, 0, 0));
-  const bool first = CheckDigit(sums.first) == Value(text[9]);
-  const bool second = CheckDigit(sums.second) == Value(text[10]);
+  const bool first = kCheckDigitOf[sums.first] == text[9];
+  const bool second = kCheckDigitOf[sums.second] == text[10];
   return digits & first & second;
 }
 
@@ -92,14 +105,15 @@ bool IsCnpjByCheckDigits(std::string_view text) noexcept {
   if (text.size() != 14) return false;
   const __m128i chars = Load<14>(text);
   // Twelve digits or capitals, then two digits.
-  const int digits = InRange(chars, '0', '9');
-  const bool allowed = (((digits | InRange(chars, 'A', 'Z')) & 0xFFF) == 0xFFF) & ((digits & 0x3000) == 0x3000);
-  const __m128i v = _mm_sub_epi8(chars, _mm_set1_epi8('0'));
+  const __m128i twelve = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0);
+  const __m128i allowed = _mm_or_si128(InRange(chars, '0', '9'), _mm_and_si128(InRange(chars, 'A', 'Z'), twelve));
+  const bool fits = (_mm_movemask_epi8(allowed) & 0x3FFF) == 0x3FFF;
+  const __m128i v = _mm_and_si128(_mm_sub_epi8(chars, _mm_set1_epi8('0')), allowed);
   const Sums sums = WeightedSums(v, _mm_setr_epi16(5, 4, 3, 2, 9, 8, 7, 6), _mm_setr_epi16(5, 4, 3, 2, 0, 0, 0, 0),
                                  _mm_setr_epi16(6, 5, 4, 3, 2, 9, 8, 7), _mm_setr_epi16(6, 5, 4, 3, 2, 0, 0, 0));
-  const bool first = CheckDigit(sums.first) == Value(text[12]);
-  const bool second = CheckDigit(sums.second) == Value(text[13]);
-  return allowed & first & second;
+  const bool first = kCheckDigitOf[sums.first] == text[12];
+  const bool second = kCheckDigitOf[sums.second] == text[13];
+  return fits & first & second;
 }
 #else
 bool IsCpfByCheckDigits(std::string_view text) noexcept {

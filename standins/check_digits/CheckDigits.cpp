@@ -73,10 +73,11 @@ Sums WeightedSums(__m128i values, __m128i firstLow, __m128i firstHigh, __m128i s
 }
 
 // The check digit of every sum the two rules can reach, as its character: a
-// load in place of a division. A character the rule refuses counts as 0 in
-// the sums, so no sum exceeds the CNPJ's second with every character 'Z'
-// but the first check digit, a '9'.
-constexpr unsigned kMaxSum = 42 * (6 + 5 + 4 + 3 + 2 + 9 + 8 + 7 + 6 + 5 + 4 + 3) + 9 * 2;
+// load in place of a division. The sums take each value as at most 42, a
+// 'Z' (what a character the rule refuses gives is unused), so none exceeds
+// the CNPJ's second with every character a 'Z'.
+constexpr unsigned kMaxValue = 'Z' - '0';
+constexpr unsigned kMaxSum = kMaxValue * (6 + 5 + 4 + 3 + 2 + 9 + 8 + 7 + 6 + 5 + 4 + 3 + 2);
 constexpr std::array<char, kMaxSum + 1> kCheckDigitOf = [] {
   std::array<char, kMaxSum + 1> digits{};
   for (unsigned sum = 0; sum <= kMaxSum; ++sum) digits[sum] = static_cast<char>('0' + CheckDigit(sum));
@@ -85,14 +86,16 @@ constexpr std::array<char, kMaxSum + 1> kCheckDigitOf = [] {
 }  // namespace
 
 // The characters' values are worked out and summed in SSE registers, both
-// sums at once, with every character the rule refuses counted as 0. The
-// characters the two words share are weighed once, in the first word.
+// sums at once; the characters the two words share are weighed once, in the
+// first word. The values are capped only to keep the sums in the table,
+// apart from the test of the characters, so that the verdict, which the
+// caller's branch waits for, is a few steps sooner.
 bool IsCpfByCheckDigits(std::string_view text) noexcept {
   if (text.size() != 11) return false;
   const __m128i chars = Load(text);  // lanes 8-15: characters 3-10
   const __m128i digit = InRange(chars, '0', '9');
   const bool digits = _mm_movemask_epi8(digit) == 0xFFFF;
-  const __m128i v = _mm_and_si128(_mm_sub_epi8(chars, _mm_set1_epi8('0')), digit);
+  const __m128i v = _mm_min_epu8(_mm_sub_epi8(chars, _mm_set1_epi8('0')), _mm_set1_epi8(9));
   const Sums sums = WeightedSums(v, _mm_setr_epi16(10, 9, 8, 7, 6, 5, 4, 3), _mm_setr_epi16(0, 0, 0, 0, 0, 2, 0, 0),
                                  _mm_setr_epi16(11, 10, 9, 8, 7, 6, 5, 4), _mm_setr_epi16(0, 0, 0, 0, 0, 3, 2, 0));
   const bool first = kCheckDigitOf[sums.first] == text[9];
@@ -107,7 +110,7 @@ bool IsCnpjByCheckDigits(std::string_view text) noexcept {
   const __m128i capitalLanes = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 0);
   const __m128i allowed = _mm_or_si128(InRange(chars, '0', '9'), _mm_and_si128(InRange(chars, 'A', 'Z'), capitalLanes));
   const bool fits = _mm_movemask_epi8(allowed) == 0xFFFF;
-  const __m128i v = _mm_and_si128(_mm_sub_epi8(chars, _mm_set1_epi8('0')), allowed);
+  const __m128i v = _mm_min_epu8(_mm_sub_epi8(chars, _mm_set1_epi8('0')), _mm_set1_epi8(kMaxValue));
   const Sums sums = WeightedSums(v, _mm_setr_epi16(5, 4, 3, 2, 9, 8, 7, 6), _mm_setr_epi16(0, 0, 5, 4, 3, 2, 0, 0),
                                  _mm_setr_epi16(6, 5, 4, 3, 2, 9, 8, 7), _mm_setr_epi16(0, 0, 6, 5, 4, 3, 2, 0));
   const bool first = kCheckDigitOf[sums.first] == text[12];

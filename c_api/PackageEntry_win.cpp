@@ -55,4 +55,18 @@ TCriaDadosRuvo PackageEntry() {
   return entry;
 }
 
+TPreparaDadosRuvo PackagePrepare() {
+  static TPreparaDadosRuvo prepare = nullptr;
+  if (prepare) return prepare;
+  PackageEntry();  // loads and pins the package
+  const std::wstring path = ThisLibraryFolder() + L"\\Pkg_Mox04526.dll";
+  HMODULE package = GetModuleHandleW(path.c_str());
+  prepare =
+      package
+          ? reinterpret_cast<TPreparaDadosRuvo>(reinterpret_cast<void*>(GetProcAddress(package, "PreparaDadosRuvo")))
+          : nullptr;
+  if (!prepare) Refuse(MOX_E_MODULE, "O pacote " + Utf8(path) + " não exporta PreparaDadosRuvo");
+  return prepare;
+}
+
 }  // namespace MoxC

@@ -120,13 +120,31 @@ int32_t mox_set_owner_window(uint64_t window, MoxError* error) {
   return Guarded(error, [&] {
     ClaimOrCheckOwnerThread();
     RefuseWhileCapturing("A janela do caixa não pode ser trocada");
-    if (window != 0) ApplicationForCapture();
+    if (window != 0) ApplicationForCapture(TTillWindowKind::X11);
     try {
       SetModalOwnerWindow(static_cast<WId>(window));
     } catch (const EInvalidOperation& e) {
       Refuse(MOX_E_ARGUMENT, e.Message().ToUtf8());
     }
   });
+}
+
+int32_t mox_set_owner_wayland(const char* handle, MoxError* error) {
+  return Guarded(error, [&] {
+    ClaimOrCheckOwnerThread();
+    RefuseWhileCapturing("A janela do caixa não pode ser trocada");
+    const std::string text = handle ? handle : "";
+    if (!text.empty()) ApplicationForCapture(TTillWindowKind::Wayland);
+    try {
+      SetModalOwnerHandle(text);
+    } catch (const EInvalidOperation& e) {
+      Refuse(MOX_E_ARGUMENT, e.Message().ToUtf8());
+    }
+  });
+}
+
+const char* mox_platform(void) {
+  return OwnApplicationPlatform();
 }
 
 int32_t mox_shutdown(MoxError* error) {

@@ -97,7 +97,7 @@ enum {
 
 /* The positions in the till's list of the values the module reads; every
  * other position below MOX_VALUE_COUNT is never looked at and may hold
- * anything, as may every value past MOX_VALUE_GROUPED_ENTRY. Texts convert by the value rules
+ * anything, as may every value past MOX_VALUE_HIGH_CONTRAST. Texts convert by the value rules
  * (integers, reals and booleans give their text); integers must fit in 32
  * bits. */
 enum {
@@ -114,11 +114,14 @@ enum {
   MOX_VALUE_PINPAD_TEXT4 = 15,         /* text: texts[3] */
   MOX_VALUE_PINPAD_TEXT5 = 16,         /* text: texts[4] */
   MOX_VALUE_COUNT = 17,                /* the fewest values a capture takes */
-  MOX_VALUE_GROUPED_ENTRY = 17         /* optional flag, read only when count reaches it: "S" (or
+  MOX_VALUE_GROUPED_ENTRY = 17,        /* optional flag, read only when count reaches it: "S" (or
                                           "s", "1", true, an integer not 0) shows the entry grouped
                                           as the kind it is becoming (529.982.247-25); the result
                                           stays as typed. Any other value leaves it off and is never
                                           refused */
+  MOX_VALUE_HIGH_CONTRAST = 18         /* optional flag, as MOX_VALUE_GROUPED_ENTRY (which then
+                                          comes first): on, the form and its dialogs are drawn in
+                                          high contrast (black keys, black text on white) */
 };
 
 /* One value of the till's list: kind says which field holds it. */
@@ -219,8 +222,8 @@ MOX_C_API int32_t mox_set_host(const MoxHost* host, MoxError* error);
  *   CNPJ         AA.AAA.AAA/AAAA-99   12 digits or capital letters, 2 digits
  * values: the till's list, count values (at least MOX_VALUE_COUNT; the
  * MOX_VALUE_ positions are read, with the same conversions and in the same
- * order as the C++ entry CriaDadosRuvo; MOX_VALUE_GROUPED_ENTRY only when
- * count reaches it). On MOX_OK result holds the identifier, or the empty
+ * order as the C++ entry CriaDadosRuvo; MOX_VALUE_GROUPED_ENTRY and
+ * MOX_VALUE_HIGH_CONTRAST each only when count reaches it). On MOX_OK result holds the identifier, or the empty
  * text when none was given; on an error result is as the till left it and
  * error (which may be null) says why. Bad input is refused before anything
  * is shown. */
@@ -264,11 +267,37 @@ MOX_C_API void mox_stop_from_signal(void);
  * of the till's own), the form asks to stay above every window.
  * MOX_E_ARGUMENT for the root window, a window not shown or one the X
  * server does not have, or on a platform that cannot take another
- * toolkit's window (Wayland, where the compositor places the form itself);
- * the window named before is then kept. Makes the Qt application if there
+ * toolkit's window by number (Wayland: mox_set_owner_wayland); the window
+ * named before is then kept. Makes the Qt application if there
  * is none yet. Refused while a capture runs (MOX_E_BUSY) and from another
  * thread than the interface's (MOX_E_THREAD). error may be null. */
 MOX_C_API int32_t mox_set_owner_window(uint64_t window, MoxError* error);
+
+/* Names the till's own window on Wayland by the handle its toolkit exported
+ * through xdg-foreign (GTK 3: gdk_wayland_window_export_handle, on GNOME and
+ * KDE alike); the form and its dialogs become children of that window, so
+ * the compositor keeps them above it. handle: the exported text; NULL or ""
+ * forgets the window named before. Naming a window here forgets one named
+ * by mox_set_owner_window, and the other way round. Kept for every later
+ * capture, until named again or the till ends the export. MOX_E_ARGUMENT
+ * off Wayland, where the compositor offers no xdg-foreign importer, or for
+ * a handle it does not know; the window named before is then kept. Makes
+ * the Qt application if there is none yet, on Wayland where it answers.
+ * Refused while a capture runs (MOX_E_BUSY) and from another thread
+ * (MOX_E_THREAD). error may be null. Added after 6.25.11 (MOX_CAPTURE_7.1). */
+MOX_C_API int32_t mox_set_owner_wayland(const char* handle, MoxError* error);
+
+/* The platform of the Qt application the interface made, and why, as
+ * "xcb (o caixa já tem uma conexão com o servidor X :1)"; "" before it has
+ * made one, or when the till runs its own application. Where QT_QPA_PLATFORM
+ * is set its first name that starts wins ("... (QT_QPA_PLATFORM)");
+ * otherwise the form joins the till's window system: X11 for a till that
+ * named an X11 window or already holds a connection to the X server (Tk,
+ * GTK on X11, Java's AWT), even where WAYLAND_DISPLAY is set; Wayland for a
+ * till that named a Wayland handle; else Wayland where WAYLAND_DISPLAY
+ * answers, then X11. From the interface's thread; the text stays until the
+ * next application is made. Added after 6.25.11 (MOX_CAPTURE_7.1). */
+MOX_C_API const char* mox_platform(void);
 
 /* Ends the Qt application the interface made, if it made one; the next
  * capture makes a new one. A till's own application is left alone. Refused

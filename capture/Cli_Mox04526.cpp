@@ -10,6 +10,7 @@
 #include "capture/PinpadCapture.h"
 #include "capture/TCaptureParams.h"
 #include "form/EntryDisplay.h"
+#include "form/HighContrast.h"
 #include "form/TfrmDadosRuvo.h"
 #include "rtl/SysUtils.h"
 #include "vcl/ModalStop.h"
@@ -99,7 +100,12 @@ void CriaDadosRuvo(const Variant* Params, int Params_High, AnsiString& Retorno) 
   stoppable.Watch();
   const TCaptureParams p = TCaptureParams::Read(Params, Params_High);
 
+  // The default look is always the resource's own: a form that took the
+  // high-contrast look is made anew for it. Nothing else changes a form's
+  // colours, so one made (or prepared) in the default look takes the other.
+  if (frmDadosRuvo && HasHighContrast(*frmDadosRuvo) && !p.HighContrast()) delete frmDadosRuvo;
   if (!frmDadosRuvo) frmDadosRuvo = CreateForm();
+  if (p.HighContrast()) ApplyHighContrast(*frmDadosRuvo);
   // The reset reads only Params[0]: it gets the title as converted above.
   const Variant title(p.Text(HostValueIndex("title")));
   frmDadosRuvo->InicializaForm(&title, 0);

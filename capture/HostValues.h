@@ -40,7 +40,7 @@ struct THostValue {
 // value is the host's contract). An optional value is read and converted
 // only when the host's list reaches it; a shorter list takes its default,
 // so hosts written for the required rows alone work as they always have.
-inline constexpr std::array<THostValue, 18> kHostValues{{
+inline constexpr std::array<THostValue, 19> kHostValues{{
     {0, "title", THostValueKind::Text, "Título", "Identificação do cliente", 0},
     {1, "", THostValueKind::Unread, "não lido", nullptr, 0},
     {2, "", THostValueKind::Unread, "não lido", nullptr, 0},
@@ -60,6 +60,7 @@ inline constexpr std::array<THostValue, 18> kHostValues{{
     {16, "pinpadText5", THostValueKind::Text, "PinPad: texto 5", "", 0},
     {17, "groupedEntry", THostValueKind::Flag, "Opcional: \"S\" mostra o número em grupos (529.982.247-25)", nullptr, 0,
      true},
+    {18, "highContrast", THostValueKind::Flag, "Opcional: \"S\" usa o visual de alto contraste", nullptr, 0, true},
 }};
 
 // Each row sits at its own index; a read value has a name of its own; an

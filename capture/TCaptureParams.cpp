@@ -65,6 +65,10 @@ bool TCaptureParams::GroupsEntry() const {
   return Flag(HostValueIndex("groupedEntry"));
 }
 
+bool TCaptureParams::HighContrast() const {
+  return Flag(HostValueIndex("highContrast"));
+}
+
 bool TCaptureParams::ChoosesPinpad() const {
   return Text(HostValueIndex("tef")) == AnsiString("S") && Text(HostValueIndex("pinpad")) == AnsiString("T");
 }

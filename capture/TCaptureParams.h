@@ -39,6 +39,10 @@ class TCaptureParams {
   // Whether the form shows the entry grouped: the "groupedEntry" flag.
   bool GroupsEntry() const;
 
+  // Whether the form and its dialogs take the high-contrast look: the
+  // "highContrast" flag.
+  bool HighContrast() const;
+
  private:
   TCaptureParams() = default;
 

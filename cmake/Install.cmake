@@ -108,7 +108,7 @@ function(_mox_install_pkgconfig name component)
 endfunction()
 _mox_install_pkgconfig(pkg_mox04526 development)
 
-install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/TILL-MAKERS.md
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/TILL-MAKERS.md ${CMAKE_SOURCE_DIR}/docs/RELEASES.md
   DESTINATION ${MOX_INSTALL_DOCDIR} COMPONENT module OPTIONAL)
 
 # --- standins -------------------------------------------------------------
@@ -143,8 +143,11 @@ install(FILES ${CMAKE_BINARY_DIR}/cmake/pkg_mox04526-config.cmake
 set(MOX_INSTALL_EXAMPLESDIR ${MOX_INSTALL_DOCDIR}/examples)
 install(FILES examples/c/capture.c examples/c/CMakeLists.txt DESTINATION ${MOX_INSTALL_EXAMPLESDIR}/c
   COMPONENT c EXCLUDE_FROM_ALL)
+# Files only: a folder that running an example leaves beside it (Python's
+# __pycache__) is neither installed nor a reason to configure again, which in
+# the middle of a parallel test run would rebuild the tree under its tests.
 foreach(language pascal python java csharp)
-  file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/${language}/*)
+  file(GLOB files LIST_DIRECTORIES false CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/${language}/*.*)
   install(FILES ${files} DESTINATION ${MOX_INSTALL_EXAMPLESDIR}/${language} COMPONENT c EXCLUDE_FROM_ALL)
 endforeach()
 

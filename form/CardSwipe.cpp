@@ -103,14 +103,15 @@ void CardSwipe::Finish() {
     return;
   }
   Wipe();
-  if (form_.FShift != shiftAtBurstStart_) form_.sbtShiftClick(form_.sbtShift);
+  // The keys' own handlers, through the keys as a tap reaches them.
+  if (form_.FShift != shiftAtBurstStart_) form_.sbtShift->Click();
   const bool loyaltyCard = read.kind == TStripeRead::Kind::Card && validation::IsRuvoCardNumber(read.Number());
   const bool confirm = read.returns > 0;
   if (loyaltyCard) {
     const AnsiString number(read.number.data(), read.length);
     Overwrite(&read, sizeof read);
     ShowEntry(form_, number);
-    if (confirm) form_.sbtEnterClick(form_.sbtEnter);
+    if (confirm) form_.sbtEnter->Click();
     return;
   }
   Overwrite(&read, sizeof read);

@@ -28,7 +28,4 @@ inline bool IsCnpj(const AnsiString& text, const THostChecks& host) {
   return host.cpfOk(text) || host.cnpjOk(text);
 }
 
-// True for the twenty texts "00000000000" ... "99999999999999".
-bool IsRepeatedDigitText(std::string_view text) noexcept;
-
 }  // namespace validation

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# unown_dirs.sh DEB DIR...: rewrites DEB's data archive without the entries
+# usage: cmake/debian/unown_dirs.sh DEB DIR...
+#
+# Rewrites DEB's data archive without the entries
 # DIR (tar names such as ./opt/), everything else as it was: same order,
 # modes and times, owned by root. dpkg then neither lists nor removes DIR.
+. "$(dirname "$0")/../../script/usage.sh"
 set -euo pipefail
 deb=$(realpath "$1"); shift
 work=$(mktemp -d)

@@ -16,7 +16,8 @@ public static class MoxCapture {
                    VALUE_TIMED_STATUS_DIALOGS = 10, VALUE_PINPAD = 11, VALUE_PINPAD_TEXT1 = 12,
                    VALUE_PINPAD_TEXT2 = 13, VALUE_PINPAD_TEXT3 = 14, VALUE_PINPAD_TEXT4 = 15,
                    VALUE_PINPAD_TEXT5 = 16, VALUE_COUNT = 17,
-                   VALUE_GROUPED_ENTRY = 17;  // optional: "S" shows the entry grouped
+                   VALUE_GROUPED_ENTRY = 17,  // optional: "S" shows the entry grouped
+                   VALUE_HIGH_CONTRAST = 18;  // optional, after 17: "S" draws the form in high contrast
   public const int ERROR_CLASS_SIZE = 64, ERROR_MESSAGE_SIZE = 512, RESULT_MIN_SIZE = 17;
   public const int RESULT_SIZE = 64;  // at least MOX_RESULT_MIN_SIZE (17)
 #if WINDOWS

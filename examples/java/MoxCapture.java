@@ -19,7 +19,8 @@ public final class MoxCapture {
   public static final int VALUE_TITLE = 0, VALUE_TEF = 7, VALUE_BUSY_VALUE1 = 8, VALUE_BUSY_VALUE2 = 9,
       VALUE_TIMED_STATUS_DIALOGS = 10, VALUE_PINPAD = 11, VALUE_PINPAD_TEXT1 = 12, VALUE_PINPAD_TEXT2 = 13,
       VALUE_PINPAD_TEXT3 = 14, VALUE_PINPAD_TEXT4 = 15, VALUE_PINPAD_TEXT5 = 16, VALUE_COUNT = 17,
-      VALUE_GROUPED_ENTRY = 17;  // optional: "S" shows the entry grouped
+      VALUE_GROUPED_ENTRY = 17,  // optional: "S" shows the entry grouped
+      VALUE_HIGH_CONTRAST = 18;  // optional, after 17: "S" draws the form in high contrast
   public static final int ERROR_CLASS_SIZE = 64, ERROR_MESSAGE_SIZE = 512, RESULT_MIN_SIZE = 17;
   public static final int RESULT_SIZE = 64; // at least MOX_RESULT_MIN_SIZE (17)
 

@@ -62,6 +62,7 @@ const
   MOX_VALUE_PINPAD_TEXT5 = 16;
   MOX_VALUE_COUNT = 17;
   MOX_VALUE_GROUPED_ENTRY = 17;  { optional: 'S' shows the entry grouped }
+  MOX_VALUE_HIGH_CONTRAST = 18;  { optional, after 17: 'S' draws the form in high contrast }
 
   MOX_ERROR_CLASS_SIZE = 64;
   MOX_ERROR_MESSAGE_SIZE = 512;

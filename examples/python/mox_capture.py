@@ -45,6 +45,7 @@ VALUE_PINPAD_TEXT4 = 15
 VALUE_PINPAD_TEXT5 = 16
 VALUE_COUNT = 17
 VALUE_GROUPED_ENTRY = 17  # optional: "S" shows the entry grouped
+VALUE_HIGH_CONTRAST = 18  # optional, after 17: "S" draws the form in high contrast
 ERROR_CLASS_SIZE = 64
 ERROR_MESSAGE_SIZE = 512
 RESULT_MIN_SIZE = 17
@@ -127,8 +128,11 @@ class Module:
         lib.mox_prepara_dados_ruvo.argtypes = [ctypes.POINTER(Error)]
         lib.mox_set_owner_window.argtypes = [ctypes.c_uint64, ctypes.POINTER(Error)]
         lib.mox_shutdown.argtypes = [ctypes.POINTER(Error)]
+        lib.mox_set_owner_wayland.argtypes = [ctypes.c_char_p, ctypes.POINTER(Error)]
+        lib.mox_platform.restype = ctypes.c_char_p
+        lib.mox_platform.argtypes = []
         for f in (lib.mox_set_host, lib.mox_prepara_dados_ruvo, lib.mox_cria_dados_ruvo, lib.mox_set_owner_window,
-                  lib.mox_shutdown):
+                  lib.mox_set_owner_wayland, lib.mox_shutdown):
             f.restype = ctypes.c_int32
         self._lib = lib
         self._host = None  # the callbacks live as long as they are registered
@@ -207,6 +211,14 @@ class Module:
         """Names the till's X11 window (Tk: int(root.wm_frame(), 16), once
         shown), which the form then belongs to; 0 forgets it."""
         self._check(self._lib.mox_set_owner_window, window)
+
+    def set_owner_wayland(self, handle):
+        """Names the till's Wayland window by its xdg-foreign handle; "" forgets it."""
+        self._check(self._lib.mox_set_owner_wayland, handle.encode("utf-8"))
+
+    def platform(self):
+        """The platform of the Qt application the module made and why; "" before."""
+        return self._lib.mox_platform().decode("utf-8")
 
     def shutdown(self):
         """Ends the Qt application the module made for this till, if any."""

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QWindow>
 
-#include "vcl/ModalOwner.h"
+#include "vcl/ModalDisplay.h"
 
 namespace {
 TExceptionPresenter& Presenter() {
@@ -16,9 +16,8 @@ void DefaultPresenter(const Exception& e) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
   QMessageBox box(QMessageBox::Critical, QStringLiteral("Erro"), e.Message().ToUnicode(), QMessageBox::Ok);
   // Over the window the error happened in, under its title.
-  if (const QWindow* owner = AttachToModalOwner(&box); owner && !owner->title().isEmpty())
-    box.setWindowTitle(owner->title());
-  TakeInputFocusOnceShown(&box);
+  TModalDisplay display(&box);
+  if (const QString title = display.OwnerTitle(); !title.isEmpty()) box.setWindowTitle(title);
   box.exec();
 }
 }  // namespace

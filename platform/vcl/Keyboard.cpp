@@ -8,16 +8,7 @@
 #include "rtl/AnsiString.h"
 
 #include "KeyComposition_p.h"
-#include "WaylandKeyboardLocks_p.h"
-#ifdef _WIN32
-#include "WindowsKeyboardLocks_p.h"
-#endif
-
-#if QT_CONFIG(xcb) && __has_include(<X11/XKBlib.h>)
-#include <QtGui/qguiapplication_platform.h>
-#include <X11/XKBlib.h>
-#define VCL_HAVE_XKB 1
-#endif
+#include "windowing/WindowSystem.h"
 
 namespace {
 bool capsLockToggle = false;
@@ -177,18 +168,7 @@ std::int64_t MillisecondsSincePreviousKey() {
 
 std::int16_t GetKeyState(int virtualKey) {
   if (virtualKey != VK_CAPITAL) return 0;
-#ifdef VCL_HAVE_XKB
-  if (auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
-    if (Display* display = x11->display()) {
-      XkbStateRec state{};
-      if (XkbGetState(display, XkbUseCoreKbd, &state) == Success) return (state.locked_mods & LockMask) ? 1 : 0;
-    }
-  }
-#endif
-  if (const std::optional<bool> locked = WaylandCapsLock()) return *locked ? 1 : 0;
-#ifdef _WIN32
-  if (const std::optional<bool> locked = WindowsCapsLock()) return *locked ? 1 : 0;
-#endif
+  if (const std::optional<bool> locked = Windowing::Current().CapsLock()) return *locked ? 1 : 0;
   return capsLockToggle ? 1 : 0;
 }
 

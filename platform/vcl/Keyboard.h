@@ -32,7 +32,7 @@ VCL_API std::int64_t MillisecondsSincePreviousKey();
 
 // Bit 0: the key's toggle (only Caps Lock is tracked); bit 15: held (never set).
 // On X11 Caps Lock is read from the keyboard's lock state; on Wayland from
-// the lock state the last key carried (see WaylandKeyboardLocks_p.h);
+// the lock state the last key carried (platform/windowing);
 // elsewhere, and on Wayland before any key has come, from the
 // toggle the layer keeps, flipped by each Caps Lock key-down it translates.
 VCL_API std::int16_t GetKeyState(int virtualKey);

@@ -6,8 +6,10 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "X11Input_p.h"
+#include <string>
+
 #include "vcl/VclErrors.h"
+#include "windowing/WindowSystem.h"
 
 namespace {
 // The named window as Qt knows it; Qt never destroys a foreign window it
@@ -19,6 +21,8 @@ namespace {
 QPointer<QWindow> namedOwner;
 WId namedOwnerId = 0;
 bool dropRegistered = false;
+// A window of another program named by the handle it exported (Wayland).
+std::string namedOwnerHandle;
 
 void DropNamedOwner() {
   delete namedOwner.data();
@@ -56,25 +60,29 @@ void SetModalOwnerWindow(WId window) {
   if (window == 0) return DropNamedOwner();
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
     throw EInvalidOperation(AnsiString::FromUtf8("Não há aplicação para receber a janela do caixa"));
-  if (!X11Input::Available())
-    throw EInvalidOperation(AnsiString::FromUtf8(
-        "Nesta plataforma (" + QGuiApplication::platformName().toStdString() +
-        ") a janela do caixa não pode ser indicada pelo número; o formulário fica acima das outras janelas"));
-  if (!X11Input::WindowExists(window))
+  const Windowing::WindowSystem& system = Windowing::Current();
+  if (!system.TakesWindowIds())
+    throw EInvalidOperation(
+        AnsiString::FromUtf8("Nesta plataforma (" + QGuiApplication::platformName().toStdString() +
+                             ") a janela do caixa não pode ser indicada pelo número" +
+                             (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+                                  ? std::string("; indique-a pelo identificador que o xdg-foreign exportou")
+                                  : std::string("; o formulário fica acima das outras janelas"))));
+  if (!system.WindowExists(window))
 #ifdef _WIN32
     throw EInvalidOperation(AnsiString::FromUtf8("A janela " + std::to_string(window) + " não existe"));
 #else
     throw EInvalidOperation(AnsiString::FromUtf8("A janela " + std::to_string(window) + " não existe no servidor X"));
 #endif
-  if (X11Input::IsRoot(window))
+  if (system.IsRoot(window))
     throw EInvalidOperation(AnsiString::FromUtf8("A janela " + std::to_string(window) +
                                                  " é a janela raiz da tela, não uma janela do caixa"));
   // The window a toolkit hands over may be an inner one or the window
   // manager's frame: the owner is the client window the manager manages.
-  const WId client = X11Input::TopLevelClient(window);
+  const WId client = system.TopLevelClient(window);
   if (client == 0)
     throw EInvalidOperation(AnsiString::FromUtf8("A janela " + std::to_string(window) + " não existe no servidor X"));
-  if (!X11Input::Viewable(client))
+  if (!system.Viewable(client))
     throw EInvalidOperation(
         AnsiString::FromUtf8("A janela " + std::to_string(window) + " não está exibida: indique-a depois de mapeada"));
   if (namedOwner && namedOwnerId == client) return;
@@ -83,6 +91,7 @@ void SetModalOwnerWindow(WId window) {
   delete namedOwner.data();
   namedOwner = owner;
   namedOwnerId = client;
+  namedOwnerHandle.clear();
   if (!dropRegistered) qAddPostRoutine(DropNamedOwner);
   dropRegistered = true;
 }
@@ -91,11 +100,38 @@ WId ModalOwnerWindow() {
   return namedOwner ? namedOwnerId : 0;
 }
 
+void SetModalOwnerHandle(const std::string& handle) {
+  if (handle.empty()) {
+    namedOwnerHandle.clear();
+    return;
+  }
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+    throw EInvalidOperation(AnsiString::FromUtf8("Não há aplicação para receber a janela do caixa"));
+  switch (Windowing::Current().CheckForeignHandle(handle)) {
+    case Windowing::TForeignHandle::Known: break;
+    case Windowing::TForeignHandle::Unknown:
+      throw EInvalidOperation(AnsiString::FromUtf8("O compositor não conhece a janela exportada \"" + handle + "\""));
+    case Windowing::TForeignHandle::NoImporter:
+      throw EInvalidOperation(AnsiString::FromUtf8(
+          "O compositor não oferece o xdg-foreign (zxdg_importer_v1 ou v2): a janela do caixa não pode ser indicada"));
+    case Windowing::TForeignHandle::NotTaken:
+      throw EInvalidOperation(
+          AnsiString::FromUtf8("Nesta plataforma (" + QGuiApplication::platformName().toStdString() +
+                               ") a janela do caixa não pode ser indicada por um identificador do Wayland"));
+  }
+  DropNamedOwner();
+  namedOwnerHandle = handle;
+}
+
+std::string ModalOwnerHandle() {
+  return namedOwnerHandle;
+}
+
 QWindow* ModalOwnerFor(const QWidget* window) {
   if (QWidget* modal = QApplication::activeModalWidget(); Usable(modal, window)) return modal->windowHandle();
   if (QWidget* active = QApplication::activeWindow(); Usable(active, window)) return active->windowHandle();
   // A window the till closed since it named it owns nothing.
-  if (namedOwner && X11Input::WindowExists(namedOwnerId)) return namedOwner.data();
+  if (namedOwner && Windowing::Current().WindowExists(namedOwnerId)) return namedOwner.data();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (Usable(w, window) && w->windowType() == Qt::Window) return w->windowHandle();
   return nullptr;
@@ -111,7 +147,7 @@ QWindow* AttachToModalOwner(QWidget* window) {
 void TakeInputFocus(QWidget* window) {
   if (!window || !window->isVisible()) return;
   window->activateWindow();
-  if (QWindow* handle = window->windowHandle()) X11Input::SetFocus(handle->winId());
+  if (QWindow* handle = window->windowHandle()) Windowing::Current().SetFocus(handle->winId());
 }
 
 void TakeInputFocusOnceShown(QWidget* window) {

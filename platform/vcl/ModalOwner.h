@@ -2,6 +2,8 @@
 
 #include <QtGui/qwindowdefs.h>
 
+#include <string>
+
 #include "vcl/VclExport.h"
 
 class QWidget;
@@ -23,6 +25,15 @@ VCL_API void SetModalOwnerWindow(WId window);
 // hosts of 6.25.11, whose ABI has it.
 VCL_API WId ModalOwnerWindow();
 
+// Names the till's own window by the handle its toolkit exported through
+// Wayland's xdg-foreign (GTK 3: gdk_wayland_window_export_handle); "" forgets
+// it. Naming a window by number forgets the handle, and the other way round.
+// EInvalidOperation off Wayland, where the compositor offers no importer or
+// knows no window by that handle; what was named before is then kept.
+VCL_API void SetModalOwnerHandle(const std::string& handle);
+// The handle named last (default empty, none).
+VCL_API std::string ModalOwnerHandle();
+
 // The owner for `window`, which is about to show modally: the modal window
 // already showing, else the active window, else the window the till named
 // (while it exists), else a shown main window of the application; null when
@@ -31,6 +42,8 @@ VCL_API QWindow* ModalOwnerFor(const QWidget* window);
 
 // Makes `window` (a top-level widget, hidden) transient for its owner, and
 // returns the owner; with no owner it is made transient for nothing.
+// TModalDisplay (vcl/ModalDisplay.h) does this and everything else a modal
+// window needs.
 VCL_API QWindow* AttachToModalOwner(QWidget* window);
 
 // Gives `window` the keyboard focus: asks the window system to activate it

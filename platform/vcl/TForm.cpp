@@ -16,9 +16,8 @@
 #include "vcl/AccessibleName.h"
 #include "vcl/EventGuard.h"
 #include "FormReader_p.h"
-#include "ModalInputHold_p.h"
 #include "vcl/Keyboard.h"
-#include "vcl/ModalOwner.h"
+#include "vcl/ModalDisplay.h"
 #include "vcl/Resources.h"
 #include "vcl/VclErrors.h"
 
@@ -34,18 +33,6 @@ bool SessionEnding() {
 
 bool Offscreen() {
   return QGuiApplication::platformName() == QLatin1String("offscreen");
-}
-
-// A modal form belongs to the till's window: transient for it, so window
-// managers keep it above that window and return to it. Returns whether it
-// has an owner; one without asks to stay above every window (TModalInputHold).
-bool AttachFormToOwner(QWidget& form) {
-  return AttachToModalOwner(&form) != nullptr;
-}
-
-// The owner is looked up afresh for every display; none is kept after it.
-void DetachFormFromOwner(QWidget& form) {
-  if (QWindow* handle = form.windowHandle()) handle->setTransientParent(nullptr);
 }
 }  // namespace
 
@@ -134,27 +121,23 @@ int TForm::ShowModal() {
   modalResult_ = mrNone;
   QEventLoop loop;
   modalLoop_ = &loop;
-  const bool owned = AttachFormToOwner(*this);
+  // A modal form belongs to the till's window, which keeps it above.
+  std::optional<TModalDisplay> display(std::in_place, this);
   setWindowModality(Qt::ApplicationModal);
   // Sees the application's quit before the application asks its windows to close.
   QCoreApplication::instance()->installEventFilter(this);
   PlaceOnScreen();
-  std::optional<TModalInputHold> hold;
   show();
-  if (!Offscreen()) {
-    raise();
-    hold.emplace(this, !owned);
-  }
+  if (!Offscreen()) raise();
   AnnounceAccessibleFocus();
   loop.exec(QEventLoop::DialogExec);
-  hold.reset();
   if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
   // Only a result ends the loop, unless the application quit under it:
   // that ends the display as a cancel.
   if (modalResult_ == mrNone) modalResult_ = mrCancel;
   modalLoop_ = nullptr;
   hide();
-  DetachFormFromOwner(*this);
+  display.reset();
   setWindowModality(Qt::NonModal);
   return modalResult_;
 }

@@ -30,5 +30,7 @@ set(MOX_WINDOWS_QT ${MOX_WINDOWS_QT} CACHE PATH "Qt cross-built for Windows (scr
 set(CMAKE_FIND_ROOT_PATH /usr/${MOX_MINGW_TRIPLE} ${MOX_WINDOWS_QT})
 set(CMAKE_PREFIX_PATH ${MOX_WINDOWS_QT})
 # Programs built here that the build and the tests run (the form converter,
-# the resource embedder, the test programs) run under Wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run)
+# the resource embedder, the test programs) run under Wine, told where this
+# Qt is: a test may run with a HOME of its own, where build-qt --where would
+# name another cache.
+set(CMAKE_CROSSCOMPILING_EMULATOR env MOX_WINDOWS_QT=${MOX_WINDOWS_QT} ${CMAKE_CURRENT_LIST_DIR}/wine-run)

@@ -1,5 +1,6 @@
 #include "TMensagemDialog.h"
 
+#include <optional>
 #include <string>
 
 #include <QApplication>
@@ -15,7 +16,7 @@
 #include "host/TBlendedBitBtn.h"
 #include "rtl/SysUtils.h"
 #include "vcl/EventGuard.h"
-#include "vcl/ModalOwner.h"
+#include "vcl/ModalDisplay.h"
 #include "vcl/VclErrors.h"
 
 namespace {
@@ -27,7 +28,9 @@ constexpr int kWidth = 560;
 constexpr int kKeyWidth = 150;
 constexpr int kKeyHeight = 56;
 
-QPixmap KindIcon(TTipoMsg kind) {
+// The icon of `kind`: a disc in the kind's colour with a white symbol, or
+// in the given colours.
+QPixmap KindIcon(TTipoMsg kind, std::optional<QColor> disc = {}, QColor ink = Qt::white) {
   QColor color(0x2C, 0x6E, 0xCC);
   QString symbol = QStringLiteral("i");
   switch (kind) {
@@ -42,6 +45,7 @@ QPixmap KindIcon(TTipoMsg kind) {
       break;
     default: break;
   }
+  if (disc) color = *disc;
   QPixmap pixmap(56, 56);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
@@ -53,7 +57,7 @@ QPixmap KindIcon(TTipoMsg kind) {
   font.setPixelSize(34);
   font.setBold(true);
   p.setFont(font);
-  p.setPen(Qt::white);
+  p.setPen(ink);
   p.drawText(QRectF(0, 0, 56, 56), Qt::AlignCenter, symbol);
   return pixmap;
 }
@@ -73,6 +77,19 @@ QLabel* TextLabel(QWidget* parent, const char* name, const AnsiString& text, int
   label->setVisible(!text.IsEmpty());
   return label;
 }
+
+TColor ToTColor(const QColor& c) {
+  return static_cast<TColor>(c.red() | c.green() << 8 | c.blue() << 16);
+}
+
+// The palette the window `owner` set for itself (a high-contrast capture
+// form does), when it is one of this application's; else none.
+const QPalette* OwnPaletteOf(const QWindow* owner) {
+  if (!owner) return nullptr;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowHandle() == owner && w->testAttribute(Qt::WA_SetPalette)) return &w->palette();
+  return nullptr;
+}
 }  // namespace
 
 bool TMensagemDialog::Run(const MensagemArgs& args) {
@@ -81,19 +98,20 @@ bool TMensagemDialog::Run(const MensagemArgs& args) {
   TMensagemDialog dialog(args);
   // Over the capture form, or the till's window before the form shows: the
   // window system keeps it there and centres it there.
-  const QWindow* owner = AttachToModalOwner(&dialog);
+  TModalDisplay display(&dialog);
   // Named by the capture's title, which a screen reader reads first.
   QString title = args.Titulo.ToUnicode();
-  if (title.isEmpty() && owner) title = owner->title();
+  if (title.isEmpty()) title = display.OwnerTitle();
   dialog.setWindowTitle(title);
   dialog.setAccessibleName(title);
-  dialog.PlaceOnScreen(owner);
+  dialog.PlaceOnScreen(display.Owner());
+  // Over a window with colours of its own, in those: its text and keys.
+  if (const QPalette* palette = OwnPaletteOf(display.Owner())) dialog.TakeColours(*palette);
   if (SameText(args.Bipe, "S")) QApplication::beep();
   // The default key holds the focus, so Return answers with it and a screen
   // reader says it first; with no window manager nobody else gives the
   // dialog the keyboard.
   dialog.defaultKey_->setFocus(Qt::OtherFocusReason);
-  TakeInputFocusOnceShown(&dialog);
   dialog.exec();
   return dialog.answer_;
 }
@@ -118,6 +136,7 @@ TMensagemDialog::TMensagemDialog(const MensagemArgs& args) : QDialog(nullptr, Qt
 
   auto* body = new QHBoxLayout;
   body->setSpacing(20);
+  tipo_ = args.Tipo;
   auto* icon = new QLabel(this);
   icon->setObjectName(QStringLiteral("imgTipo"));
   icon->setPixmap(KindIcon(args.Tipo));
@@ -161,6 +180,23 @@ TMensagemDialog::TMensagemDialog(const MensagemArgs& args) : QDialog(nullptr, Qt
     countdown_.setInterval(1000);
     connect(&countdown_, &QTimer::timeout, this, [this] { GuardedCall([this] { Tick(); }); });
     countdown_.start();
+  }
+}
+
+void TMensagemDialog::TakeColours(const QPalette& palette) {
+  for (const char* name : {"lblTitulo", "lblTexto", "lblDetalhe"}) {
+    auto* label = findChild<QLabel*>(QString::fromLatin1(name));
+    QPalette own = label->palette();
+    own.setColor(QPalette::WindowText, palette.color(QPalette::WindowText));
+    label->setPalette(own);
+  }
+  findChild<QLabel*>(QStringLiteral("imgTipo"))
+      ->setPixmap(KindIcon(tipo_, palette.color(QPalette::Button), palette.color(QPalette::ButtonText)));
+  for (TBlendedBitBtn* key : findChildren<TBlendedBitBtn*>()) {
+    key->Brush()->SetColor(ToTColor(palette.color(QPalette::Button)));
+    key->Font()->SetColor(ToTColor(palette.color(QPalette::ButtonText)));
+    key->SetDownColor(ToTColor(palette.color(QPalette::Highlight)));
+    key->SetDownFontColor(ToTColor(palette.color(QPalette::HighlightedText)));
   }
 }
 

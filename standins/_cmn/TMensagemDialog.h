@@ -11,6 +11,7 @@
 class QKeyEvent;
 class QWindow;
 class QPaintEvent;
+class QPalette;
 class TBlendedBitBtn;
 
 // Mensagem's built-in dialog: a borderless, touch-sized white panel with the
@@ -39,7 +40,12 @@ class TMensagemDialog : public QDialog {
   void Tick();
   void ShowCountdown();
   void PlaceOnScreen(const QWindow* owner);
+  // Recolours the text, the icon and the keys from `palette`: WindowText
+  // writes, Button and ButtonText make the icon and the keys, Highlight and
+  // HighlightedText a held key.
+  void TakeColours(const QPalette& palette);
 
+  TTipoMsg tipo_ = tmInformacao;
   bool answer_ = true;
   bool defaultAnswer_ = true;
   bool cancelAnswer_ = true;

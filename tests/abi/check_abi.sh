@@ -4,7 +4,7 @@
 # allowed). Reports itself skipped where abidiff is missing.
 # usage: check_abi.sh LIBRARY BASELINE (abidw's XML, gzipped)
 set -u
-command -v abidiff >/dev/null || { echo "SKIP: abidiff not found (Debian's abigail-tools)"; exit 77; }
+command -v abidiff >/dev/null || { echo "SKIPPED: abidiff not found (Debian's abigail-tools)"; exit 77; }
 baseline=$(mktemp)
 trap 'rm -f "$baseline"' EXIT
 gzip -dc "$2" >"$baseline" || exit 1

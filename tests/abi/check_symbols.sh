@@ -12,7 +12,7 @@ if ! diff -u "$2" "$actual" >/dev/null; then
   diff -u "$2" "$actual" | tail -n +3 | grep '^[-+]' | while read -r line; do
     printf '%s  %s\n' "$line" "$(printf '%s' "${line#?}" | c++filt)"
   done
-  echo "If the change is meant, update the lists (README: Releases and the ABI)."
+  echo "If the change is meant, update the lists (docs/RELEASES.md)."
   exit 1
 fi
 echo "ok: $(wc -l <"$actual") symbols as listed"

@@ -11,7 +11,7 @@ set -euo pipefail
 calls=1
 [ "${1:-}" = --no-calls ] && { calls=0; shift; }
 objects=$1; shift
-command -v nm >/dev/null || { echo "nm not found" >&2; exit 77; }
+command -v nm >/dev/null || { echo "SKIPPED: nm is not installed"; exit 77; }
 
 # Reads "from to" edges; prints every pair on a circle and fails if any.
 circles() {  # WHAT

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "capture/CaptureErrors.h"
+#include "host/TBlendedBitBtn.h"
 
 namespace {
 using EntryPoint = PackageHost;
@@ -182,11 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
             "ThirdIntegerTooBigBeforePinpadFlagNull", {{10, kTooBig}, {11, Variant::Null()}}, "EVariantOverflowError"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EntryPoint, ReadsNothingOutsideItsElevenValuesAndTheOptionalOne) {
+TEST_F(EntryPoint, ReadsNothingOutsideItsElevenValuesAndTheOptionalOnes) {
   auto params = Params();
   for (size_t i = 1; i <= 6; ++i) params[i] = Variant::Null();
   params.push_back(Variant(int32_t{0}));  // the optional groupedEntry, read as it is there
-  params.push_back(Variant::Null());
+  params.push_back(Variant::Null());      // the optional highContrast: off
   params.push_back(VarArrayCreate(0, 3, varVariant));
   AnsiString r;
   Call(params, r);
@@ -242,6 +243,46 @@ TEST_F(EntryPoint, TheOptionalFlagGroupsTheEntryLineAndNeverRefuses) {
     Call(params, r);
     EXPECT_EQ(shown, row.shown);
     EXPECT_EQ(r, AnsiString(kAsTyped));
+  }
+}
+
+// The optional flag after the grouped entry: the high-contrast look, by the
+// same rule, never a refusal; each capture in the look it asks for (a
+// prepared form too), so the default look after a high-contrast one is the
+// resource's own again.
+TEST_F(EntryPoint, TheSecondOptionalFlagAsksForHighContrastAndNeverRefuses) {
+  auto prepare = reinterpret_cast<void (*)()>(dlsym(handle, "PreparaDadosRuvo"));
+  ASSERT_NE(prepare, nullptr);
+  prepare();
+  const struct {
+    const char* name;
+    std::vector<Variant> optional;  // appended to the seventeen
+    TColor key;
+  } rows[] = {
+      {"S, on the prepared form", {Variant(AnsiString("N")), Variant(AnsiString("S"))}, clBlack},
+      {"seventeen values", {}, clGray},
+      {"the grouped entry alone", {Variant(AnsiString("S"))}, clGray},
+      {"S", {Variant(AnsiString("N")), Variant(AnsiString("S"))}, clBlack},
+      {"N, after S", {Variant(AnsiString("N")), Variant(AnsiString("N"))}, clGray},
+      {"the integer 1", {Variant(AnsiString("N")), Variant(int32_t{1})}, clBlack},
+      {"again", {Variant(AnsiString("N")), Variant(true)}, clBlack},
+      {"an array", {Variant(AnsiString("N")), VarArrayCreate(0, 1, varVariant)}, clGray},
+      {"null, with a value past it", {Variant(AnsiString("N")), Variant::Null(), Variant::Null()}, clGray},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto params = Params();
+    params.insert(params.end(), row.optional.begin(), row.optional.end());
+    TColor key = clNone;
+    WhenShown([&](TForm& f) {
+      key = dynamic_cast<TBlendedBitBtn*>(f.FindComponent(AnsiString("sbt1")))->Brush()->Color();
+      Type(f, "52998224725");
+      Key(f, Qt::Key_Return, "\r");
+    });
+    AnsiString r;
+    Call(params, r);
+    EXPECT_EQ(key, row.key);
+    EXPECT_EQ(r, AnsiString("52998224725"));
   }
 }
 

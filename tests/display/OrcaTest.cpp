@@ -2,7 +2,8 @@
 // it: the title and the entry when the form shows; the entry's new text,
 // once and grouped, after each key pressed over AT-SPI or typed; Shift's
 // and Caps Lock's new state; the emptied entry after Clear; the rejection
-// dialog; and the accepted identifier before the form closes. Orca's own
+// dialog; the form again once its OK closes it; and the accepted
+// identifier before the form closes. Orca's own
 // debug log (its "SPEECH OUTPUT" lines) is the evidence; keys are pressed
 // from another thread, as Orca's own commands would come from its process.
 #include <atomic>
@@ -78,6 +79,18 @@ class OrcaLog {
 std::optional<Node> Child(AtSpiReader& reader, const Node& parent, const QString& role, const QString& name) {
   for (const Node& child : reader.Children(parent))
     if (reader.RoleName(child) == role && (name.isEmpty() || reader.Name(child) == name)) return child;
+  return std::nullopt;
+}
+
+// The first descendant of `parent` with that role and name (any name when
+// empty), depth first: a dialog's keys sit in its panel, not on it.
+std::optional<Node> Descendant(AtSpiReader& reader, const Node& parent, const QString& role, const QString& name,
+                               int depth = 4) {
+  for (const Node& child : reader.Children(parent)) {
+    if (reader.RoleName(child) == role && (name.isEmpty() || reader.Name(child) == name)) return child;
+    if (depth > 0)
+      if (std::optional<Node> found = Descendant(reader, child, role, name, depth - 1)) return found;
+  }
   return std::nullopt;
 }
 
@@ -177,13 +190,12 @@ TEST_F(Orca, ReadsTheFormEveryKeyEveryStateAndTheOutcome) {
       for (int i = 0; i < 100 && !ok; ++i) {
         for (const Node& app : reader.Children({"org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"}))
           for (const Node& w : reader.Children(app))
-            if (reader.RoleName(w) == "dialog") ok = Child(reader, w, "push button", "OK");
+            if (reader.RoleName(w) == "dialog") ok = Descendant(reader, w, "push button", "OK");
         if (!ok) std::this_thread::sleep_for(std::chrono::milliseconds(50));
       }
-      if (ok) reader.Press(*ok);
-      // Not yet: the form read again after the dialog. The layer announces
-      // the activation once a dialog over the form hides (FormAccessibilityEvents
-      // sees it), but Orca gets it only after the form has closed.
+      if (!ok) return void(done = true);
+      reader.Press(*ok);
+      step("the form again", "Cliente fidelidade frame");
       Press(reader, *window, "push button", "Apagar");
       step("Backspace", "5 2 9, 9 8 2, 2 4 7, 2.");
       QMetaObject::invokeMethod(
@@ -225,6 +237,7 @@ TEST_F(Orca, ReadsTheFormEveryKeyEveryStateAndTheOutcome) {
       {"a wrong check digit", "5 2 9, 9 8 2, 2 4 7, 2 6."},
       {"the rejection", "Cliente fidelidade dialog N\u00famero de CPF/CNPJ inv\u00e1lido."},
       {"its key", "OK push button."},
+      {"the form again", "Cliente fidelidade frame."},
       {"Backspace", "5 2 9, 9 8 2, 2 4 7, 2."},
       {"the right check digit", "5 2 9, 9 8 2, 2 4 7, 2 5."},
       {"accepted", "Aceito: CPF 5 2 9, 9 8 2, 2 4 7, 2 5."},

@@ -35,6 +35,7 @@
 #include "CommandLineView.h"
 #include "TillWindow.h"
 #include "X11Tools.h"
+#include "host/TBlendedBitBtn.h"
 #include "vcl/TForm.h"
 
 namespace {
@@ -86,7 +87,7 @@ class Workbench : public ::testing::Test {
   // shown on the way, once, and anything it leaves open is closed with Esc.
   // Each runs from a timer of its own, so the poll goes on inside the
   // dialogs a handler opens.
-  void Capture(std::function<void(QWidget&)> onModal = nullptr) {
+  void Capture(std::function<void(QWidget&)> onModal = nullptr, const std::function<void()>& start = nullptr) {
     QTimer poll;
     QList<QPointer<QWidget>> handled;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -99,7 +100,14 @@ class Workbench : public ::testing::Test {
       });
     });
     poll.start(20);
-    Press(QStringLiteral("Identificar cliente"));
+    if (!start) return Press(QStringLiteral("Identificar cliente"));
+    // A start that returns before the capture ends (a shortcut's delayed click): wait for it.
+    bool ended = false;
+    auto* key = Find<QPushButton>(QStringLiteral("Identificar cliente"));
+    const QMetaObject::Connection done = QObject::connect(key, &QPushButton::clicked, [&] { ended = true; });
+    start();
+    for (int i = 0; i < 500 && !ended; ++i) QTest::qWait(20);
+    QObject::disconnect(done);
   }
 
   QStringList Log(Stream stream) { return window_->findChild<CaptureLogView*>()->Lines(stream); }
@@ -492,6 +500,7 @@ TEST_F(Workbench, TheLogHeadsEachCaptureAndQuotesTheModulesTexts) {
   const QStringList expected = {
       QStringLiteral("^Captura 1 — \\d\\d:\\d\\d:\\d\\d — caminho: PinPad$"),
       QStringLiteral("^Diálogo: «Deseja informar o CPF/CNPJ no PinPad\\?»$"),
+      QStringLiteral("^Resposta: Sim$"),
       QStringLiteral("^Indicador de espera ligado: «        Aguardando digitação do CPF/CNPJ no PinPad\\.\\.\\.», "
                      "valores 0 e 0$"),
       QStringLiteral("^PinPad chamado com os textos «», «», «», «», «» e o valor 0$"),
@@ -562,5 +571,109 @@ TEST_F(Workbench, TheListEditorAsksForTheGroupedEntry) {
   EXPECT_EQ(shown, QStringLiteral("529.982.247-25"));
   EXPECT_EQ(Log(Stream::Out), QStringList{QStringLiteral("52998224725")});
   ExpectScriptedRunPrintsTheLog(QStringLiteral(" --keys '52998224725{Enter}'"));
+}
+// The optional value 18 from the list editor: the form in the high-contrast
+// look, black keys where the default look has grey ones.
+TEST_F(Workbench, TheListEditorAsksForHighContrast) {
+  Find<QSpinBox>(QStringLiteral("Valores na lista"))->setValue(19);
+  Type(QStringLiteral("Valor 18"), QStringLiteral("S"));
+  TColor fill = clWhite;
+  Capture([&](QWidget& modal) {
+    if (auto* form = dynamic_cast<TForm*>(&modal)) {
+      fill = dynamic_cast<TBlendedBitBtn*>(form->FindComponent(AnsiString("sbt1")))->Brush()->Color();
+      QTest::keyClick(form, Qt::Key_Escape);
+    }
+  });
+  EXPECT_EQ(fill, clBlack);
+}
+// Once the capture is over, the keyboard is back on the key that started it,
+// whether the form was left with Esc or a question was answered over it.
+TEST_F(Workbench, TheFocusReturnsToTheKeyThatStartedTheCapture) {
+  QWidget* key = Find<QPushButton>(QStringLiteral("Identificar cliente"));
+  for (const char* path : {"Formulário", "PinPad"}) {
+    SCOPED_TRACE(path);
+    Choose(QStringLiteral("Caminho"), QString::fromUtf8(path));
+    Capture();
+    for (int i = 0; i < 100 && QApplication::focusWidget() != key; ++i) QTest::qWait(20);
+    EXPECT_EQ(QApplication::focusWidget(), key) << "started with a click";
+    // Started from the list with the key's shortcut, Alt+I.
+    Find<QSpinBox>(QStringLiteral("Valores na lista"))->setFocus();
+    Capture(nullptr, [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier); });
+    for (int i = 0; i < 100 && QApplication::focusWidget() != key; ++i) QTest::qWait(20);
+    EXPECT_EQ(QApplication::focusWidget(), key)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->accessibleName().toStdString() : "none");
+  }
+}
+
+// The PIN-pad window stands clear of the waiting text above it.
+TEST_F(Workbench, ThePinpadWindowLeavesTheWaitingTextInView) {
+  Choose(QStringLiteral("Caminho"), QStringLiteral("PinPad"));
+  Choose(QStringLiteral("Pergunta do PinPad"), QStringLiteral("responder sim"));
+  Press(QStringLiteral("Abrir a janela do PinPad"));
+  QRect pinpad, waiting;
+  Capture([&](QWidget& modal) {
+    if (modal.metaObject()->className() != QByteArray("PinpadWindow")) return;
+    (void)QTest::qWaitForWindowExposed(&modal);
+    QTest::qWait(100);  // the window manager's placement
+    pinpad = modal.frameGeometry();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->metaObject()->className() == QByteArray("BusyIndicator") && w->isVisible()) waiting = w->frameGeometry();
+    QTest::keyClick(&modal, Qt::Key_Escape);
+  });
+  ASSERT_FALSE(waiting.isEmpty()) << "the waiting text shows";
+  ASSERT_FALSE(pinpad.isEmpty());
+  EXPECT_FALSE(pinpad.intersects(waiting)) << "PIN pad " << pinpad.y() << "+" << pinpad.height() << ", waiting text "
+                                           << waiting.y() << "+" << waiting.height();
+}
+
+// The question's answer given on screen is in the window's log, after the
+// question; the scripted lines stay as a scripted run prints them.
+TEST_F(Workbench, TheLogSaysHowTheQuestionWasAnswered) {
+  for (const char* key : {"btnSim", "btnNao"}) {
+    SCOPED_TRACE(key);
+    TearDown();
+    SetUp();
+    Choose(QStringLiteral("Caminho"), QStringLiteral("PinPad"));
+    Press(QStringLiteral("Responder com o status"));
+    Choose(QStringLiteral("Status do PinPad"), QStringLiteral("0 —"));
+    Type(QStringLiteral("Texto devolvido pelo PinPad"), QStringLiteral("52998224725"));
+    Capture([&](QWidget& modal) {
+      if (auto* answer = modal.findChild<QWidget*>(QString::fromLatin1(key))) QTest::mouseClick(answer, Qt::LeftButton);
+    });
+    const QStringList shown = Shown().split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(shown.size(), 3);
+    EXPECT_EQ(shown[1], QStringLiteral("Diálogo: «Deseja informar o CPF/CNPJ no PinPad?»"));
+    EXPECT_EQ(shown[2],
+              key == std::string("btnSim") ? QStringLiteral("Resposta: Sim") : QStringLiteral("Resposta: Não"));
+    EXPECT_EQ(Log(Stream::Err).at(0), kQuestion);
+    ExpectScriptedRunPrintsTheLog(key == std::string("btnSim") ? QString() : QStringLiteral(" --keys '{Esc}'"));
+  }
+}
+
+// The controls under the log keep their place as the log fills, its scroll
+// bar appears and the note under the command line changes (a question
+// answered on screen shortens it), in a roomy window and in the smallest.
+TEST_F(Workbench, TheLogKeepsTheControlsInPlaceAsItFills) {
+  for (bool smallest : {false, true}) {
+    SCOPED_TRACE(smallest ? "smallest" : "roomy");
+    TearDown();
+    SetUp();
+    if (smallest) window_->resize(window_->minimumSizeHint());
+    Choose(QStringLiteral("Caminho"), QStringLiteral("PinPad"));
+    QTest::qWait(50);
+    auto* command = window_->findChild<CommandLineView*>();
+    auto* log = window_->findChild<CaptureLogView*>();
+    auto* bar = log->findChild<QTextEdit*>()->verticalScrollBar();
+    const QPoint commandAt = command->mapTo(window_.get(), QPoint());
+    const QSize logSize = log->size();
+    for (int i = 0; i < 12 && bar->maximum() == 0; ++i)
+      Capture([](QWidget& modal) {
+        if (auto* yes = modal.findChild<QWidget*>(QStringLiteral("btnSim"))) QTest::mouseClick(yes, Qt::LeftButton);
+      });
+    ASSERT_GT(bar->maximum(), 0) << "enough lines to scroll";
+    QTest::qWait(50);
+    EXPECT_EQ(command->mapTo(window_.get(), QPoint()), commandAt);
+    EXPECT_EQ(log->size(), logSize);
+  }
 }
 }  // namespace

@@ -25,8 +25,11 @@ stop_process() {  # PID
 # refuse to run as root, so under root the compositor's folder belongs to
 # nobody and `as` is set to the prefix that runs a command as nobody (empty
 # otherwise). Skips (exit 77) under root without setpriv.
+# BASE lies in /tmp, not TMPDIR, for the compositor's user to reach it; a
+# run of script/test (MOX_TEST_RUN) marks it as its own, to find it if left.
 compositor_runtime() {  # BASE COMPOSITOR
   chmod 755 "$1"
+  [ -z "${MOX_TEST_RUN:-}" ] || echo "$MOX_TEST_RUN" >"$1/.mox-test-run"
   mkdir -m 700 "$1/compositor" "$1/client"
   as=()
   if [ "$(id -u)" -eq 0 ]; then
@@ -59,17 +62,39 @@ private_session_folders() {  # BASE
     XDG_CACHE_HOME="$1/home/.cache" XDG_DATA_HOME="$1/home/.local/share"
 }
 
+# Sets `session_bus` to the command that runs a program in a D-Bus session
+# of its own whose socket lies in BASE: the standard session bus listens in
+# /tmp, and a bus that dbus-run-session ends with TERM leaves its socket.
+session_bus_command() {  # BASE
+  sed -e "s|<listen>.*</listen>|<listen>unix:dir=$1</listen>|" \
+    -e 's|<includedir>session.d</includedir>|<includedir>/usr/share/dbus-1/session.d</includedir>|' \
+    /usr/share/dbus-1/session.conf >"$1/session-bus.conf"
+  session_bus=(dbus-run-session --config-file="$1/session-bus.conf" --)
+}
+
+# Notes that server PID holds display N where script/test runs the suite
+# (MOX_TEST_RUN names its folder), so its check of what is left looks at the
+# locks this run's servers wrote, and at no other server's on the machine.
+record_x_display() {  # N PID
+  [ -n "${MOX_TEST_RUN:-}" ] && [ -d "$MOX_TEST_RUN" ] && echo "$1 $2" >>"$MOX_TEST_RUN/x-displays"
+  return 0
+}
+
 # Starts Xvfb on a display number it picks itself (-displayfd), so parallel
 # runs never race for one; sets `xvfb` (its PID) and `display` (":N").
-# Returns non-zero when it does not start within 30 s.
+# -noreset: without it the server resets whenever its last client leaves,
+# and a client connecting during the reset (a window manager just after a
+# readiness probe) is refused. Returns non-zero when it does not start
+# within 30 s.
 start_xvfb() {  # BASE SCREEN [XVFB ARG]...
   local base=$1 screen=$2 n=
   shift 2
   mkfifo "$base/displayfd" || return 1
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$base/displayfd" >"$base/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "$@" 3>"$base/displayfd" >"$base/xvfb.log" 2>&1 &
   xvfb=$!
   read -r -t 30 n <"$base/displayfd" || n=
   rm -f "$base/displayfd"
+  [ -n "$n" ] && record_x_display "$n" "$xvfb"
   display=:$n
   [ -n "$n" ]
 }
@@ -91,4 +116,18 @@ start_openbox() {  # BASE
     sleep 0.05
   done
   DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# Removes the lock files and sockets of the X displays PID held
+# (/tmp/.X<n>-lock names its holder). cage reserves displays for Xwayland in
+# /tmp whatever TMPDIR says, and a cage that is killed leaves them behind.
+remove_x_display_files() {  # PID
+  local lock n
+  for lock in /tmp/.X*-lock; do
+    [ -f "$lock" ] && [ "$(tr -dc '0-9' 2>/dev/null <"$lock")" = "$1" ] || continue
+    n=${lock#/tmp/.X}
+    n=${n%-lock}
+    record_x_display "$n" "$1"
+    rm -f "$lock" "/tmp/.X11-unix/X$n"
+  done
 }

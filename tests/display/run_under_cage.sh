@@ -17,11 +17,14 @@ for tool in cage grim Xwayland Xvfb; do
 done
 require_qt_wayland
 
-base=$(mktemp -d /tmp/mox-cage.XXXXXX) || exit 77
+base=$(mktemp -d /tmp/mox-cage.XXXXXX) || exit 1
 cage=
 xvfb=
 cleanup() {
-  [ -n "$cage" ] && stop_process "$cage"
+  if [ -n "$cage" ]; then
+    stop_process "$cage"
+    remove_x_display_files "$cage"
+  fi
   [ -n "$xvfb" ] && stop_process "$xvfb"
   rm -rf "$base"
 }
@@ -29,7 +32,7 @@ trap cleanup EXIT
 compositor_runtime "$base" cage
 # -ac lets cage's user draw on the display.
 start_xvfb "$base" 1280x720x24 -ac || { echo "SKIPPED: Xvfb did not start"; exit 77; }
-"${as[@]}" env -i PATH="$PATH" HOME=/nonexistent XDG_RUNTIME_DIR="$base/compositor" DISPLAY="$display" \
+"${as[@]}" env -i PATH="$PATH" ${MOX_TEST_RUN:+MOX_TEST_RUN="$MOX_TEST_RUN"} HOME=/nonexistent XDG_RUNTIME_DIR="$base/compositor" DISPLAY="$display" \
   WLR_BACKENDS=x11 WLR_X11_OUTPUTS=1 WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
   cage -- sh -c 'while kill -0 "$PPID" 2>/dev/null; do sleep 1; done' >"$base/cage.log" 2>&1 &
 cage=$!

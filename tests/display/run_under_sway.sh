@@ -14,7 +14,7 @@ for tool in sway swaymsg wtype; do
 done
 require_qt_wayland
 
-base=$(mktemp -d /tmp/mox-sway.XXXXXX) || exit 77
+base=$(mktemp -d /tmp/mox-sway.XXXXXX) || exit 1
 sway=
 cleanup() {
   [ -n "$sway" ] && stop_process "$sway"
@@ -30,7 +30,7 @@ compositor_runtime "$base" sway
 } >"$base/sway.conf" || exit 1
 chmod 644 "$base/sway.conf"
 
-"${as[@]}" env -i PATH="$PATH" HOME=/nonexistent XDG_RUNTIME_DIR="$base/compositor" \
+"${as[@]}" env -i PATH="$PATH" ${MOX_TEST_RUN:+MOX_TEST_RUN="$MOX_TEST_RUN"} HOME=/nonexistent XDG_RUNTIME_DIR="$base/compositor" \
   WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
   sway -c "$base/sway.conf" >"$base/sway.log" 2>&1 &
 sway=$!

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs a test program on a real X display: an Xvfb of its own with the
 # openbox window manager (none with MOX_XVFB_WINDOW_MANAGER=none, as on a
-# kiosk till), Qt on its xcb platform, and a runtime folder of its own.
-# Exits 77 (skipped) where Xvfb or openbox cannot start. MOX_XVFB_QT_PLATFORM
-# names another Qt platform (windows, for a Windows program under Wine).
+# kiosk till), Qt on its xcb platform (MOX_XVFB_QT_PLATFORM names another:
+# windows, for a Windows program under Wine), and HOME, XDG and runtime
+# folders of its own (openbox and the hosts' run-times write caches and
+# settings there, removed with the rest).
+# Exits 77 (skipped) where Xvfb or openbox cannot start.
 set -u
 program=$1
 shift
@@ -20,9 +22,9 @@ cleanup() {
   rm -rf "$base"
 }
 trap cleanup EXIT
-mkdir -m 700 "$base/runtime"
-start_xvfb "$base" 1024x768x24 -noreset || { echo "SKIPPED: Xvfb did not start"; tail -n 5 "$base/xvfb.log"; exit 77; }
+private_session_folders "$base"
+start_xvfb "$base" 1024x768x24 || { echo "SKIPPED: Xvfb did not start"; tail -n 5 "$base/xvfb.log"; exit 77; }
 if [ "${MOX_XVFB_WINDOW_MANAGER:-openbox}" != none ]; then
   start_openbox "$base" || { echo "SKIPPED: openbox did not start"; tail -n 5 "$base/openbox.log"; exit 77; }
 fi
-DISPLAY=$display XDG_RUNTIME_DIR="$base/runtime" QT_QPA_PLATFORM=${MOX_XVFB_QT_PLATFORM:-xcb} "$program" "$@"
+DISPLAY=$display QT_QPA_PLATFORM=${MOX_XVFB_QT_PLATFORM:-xcb} "$program" "$@"

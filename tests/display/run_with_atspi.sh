@@ -12,4 +12,5 @@ base=$(mktemp -d "${TMPDIR:-/tmp}/mox-atspi.XXXXXX") || exit 1
 trap 'rm -rf "$base"' EXIT
 private_session_folders "$base"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
-dbus-run-session -- "$here/run_under_xvfb.sh" "$@"
+session_bus_command "$base"
+"${session_bus[@]}" "$here/run_under_xvfb.sh" "$@"

@@ -18,7 +18,8 @@ case ${1:-} in
   --session)  # BASE PROGRAM...: the namespace's first process, so all ends with the session
     base=$2
     shift 2
-    exec dbus-run-session -- "$0" --inside "$base" "$@"
+    session_bus_command "$base"
+    exec "${session_bus[@]}" "$0" --inside "$base" "$@"
     ;;
   --inside)  # BASE PROGRAM...: in the session, on the display the X server outside reported
     base=$2 display=$DISPLAY
@@ -51,7 +52,7 @@ import orca.debug
 if orca.debug.debugFile:
     orca.debug.debugFile.reconfigure(line_buffering=True)
 PY
-    start_xvfb "$base" 1024x768x24 -noreset || { echo "SKIPPED: Xvfb did not start"; tail -n 5 "$base/xvfb.log"; exit 77; }
+    start_xvfb "$base" 1024x768x24 || { echo "SKIPPED: Xvfb did not start"; tail -n 5 "$base/xvfb.log"; exit 77; }
     export DISPLAY=$display
     "${pid_namespace[@]}" "$0" --session "$base" "$@"
     exit

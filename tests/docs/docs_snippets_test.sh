@@ -27,7 +27,7 @@ mkdir -p "$snippets"
 
 # The blocks this test builds or runs.
 blocks=(install link-own link-standins pkg-config includes load prepare call catch procedures try-it readme-host
-  install-c c-build c-cmake)
+  install-c c-build c-cmake gtk-wayland-owner)
 
 # shellcheck source=tests/docs/snippets.sh
 source "$(dirname "$0")/snippets.sh"
@@ -46,7 +46,7 @@ echo "blocks: $(cd "$snippets" && ls | sed 's/\.inc$//' | tr '\n' ' ')"
 
 step "the ctest commands of the docs' prose"
 # An inline command may wrap across lines.
-mapfile -t commands < <(cat "$readme" "$docs" | tr '\n' ' ' | grep -oE '`ctest [^`]*`' | tr -d '`')
+mapfile -t commands < <(cat "$readme" "$docs" "$source/docs/RELEASES.md" | tr '\n' ' ' | grep -oE '`ctest [^`]*`' | tr -d '`')
 [ "${#commands[@]}" -gt 0 ] || fail "no ctest command found in the docs"
 for command in "${commands[@]}"; do
   case $command in *[\$\;\|\&\<\>\(\)]*) fail "\`$command\`: not a plain command" ;; esac
@@ -148,4 +148,11 @@ san_cmake=
 c_localise "$snippets/c-cmake.inc" | sed "s|^\(cmake -S .*\)$|\1 -G Ninja -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF$san_cmake|" >"$tmp/c/cmake.sh"
 (cd "$tmp/c" && bash -euo pipefail cmake.sh) >"$tmp/c-cmake.log" 2>&1 || { cat "$tmp/c/cmake.sh" "$tmp/c-cmake.log" >&2; fail "the C CMake block"; }
 c_run "$tmp/c/capture-build/capture"
+
+step "the GTK 3 till's naming of its window, against the installed header and library"
+cp "$snippets/gtk-wayland-owner.inc" "$tmp/c/name_till_window.c"
+# shellcheck disable=SC2046
+(cd "$tmp/c" && export PKG_CONFIG_PATH=$cprefix/lib/pkgconfig && cc $san -std=c99 -Wall -Wextra -Werror -shared \
+  -fPIC name_till_window.c $(pkg-config --cflags --libs gtk+-3.0 pkg_mox04526-c) -o libname_till_window.so) \
+  >"$tmp/gtk.log" 2>&1 || { cat "$tmp/gtk.log" >&2; fail "the GTK 3 block"; }
 echo "ok"

@@ -2,7 +2,8 @@
 // them. Qt's offscreen platform has no accessibility at all, so this runs
 // under Xvfb, on xcb with the bridge on, the test taking the events first.
 #include <QAccessible>
-#include <QDBusInterface>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDialog>
 
 #include <algorithm>
@@ -25,7 +26,10 @@ class FormEvents : public FormFixture {
     FormFixture::SetUp();
     // Qt's bridge joins the accessibility bus once the bus runs: a call
     // starts it, as a screen reader's would.
-    QDBusInterface("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus").call("GetAddress");
+    // (A plain message: QDBusInterface would introspect the bus and keep
+    // the meta-object it builds for the life of the process.)
+    QDBusConnection::sessionBus().call(
+        QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"));
     for (int i = 0; i < 500 && !QAccessible::isActive(); ++i) QTest::qWait(10);
     ASSERT_TRUE(QAccessible::isActive()) << "Qt's AT-SPI bridge is on (run_with_atspi.sh)";
     recorder = this;

@@ -30,7 +30,7 @@ limited() {  # PROGRAM ARGS...
 }
 
 if [ "$mode" = deb ] && [ "$sanitize" = 1 ]; then
-  echo "skipped: the Debian packages are checked in the default preset (sanitizer builds are not shipped)"
+  echo "SKIPPED: sanitizer builds are not packaged"
   exit 77
 fi
 
@@ -57,7 +57,7 @@ expect_no_files() {  # ROOT FILE...
 module_files=(
   lib/libmox_rtl.so.6 lib/libmox_dfm.so.6 lib/libmox_vcl.so.6
   lib/pkg_mox04526/plugins/Pkg_Mox04526.so
-  share/doc/pkg_mox04526/TILL-MAKERS.md
+  share/doc/pkg_mox04526/TILL-MAKERS.md share/doc/pkg_mox04526/RELEASES.md
 )
 development_files=(
   lib/libmox_rtl.so lib/libmox_dfm.so lib/libmox_vcl.so
@@ -237,7 +237,10 @@ deb)
   dpkg-deb -f "$c_deb" Depends | matches -F 'pkg-mox04526-till (= 6.25.11.0)' || fail "the C interface does not bring the stand-ins it links"
   dpkg-deb -c "$c_deb" | awk '{print $6}' | matches 'lib/libmox_capture\.so\.7$' || fail "no C interface in pkg-mox04526-c"
   dpkg-deb -c "$dev_deb" | matches -E 'mox_capture|lib_cmn|libPkg_Sul' && fail "the development package holds the C interface or the stand-ins"
-  depends_on "$module_deb" libx11-6 || fail "the module package does not depend on libx11-6 (GetKeyState reads the X keyboard)"
+  # The window system's room speaks X11 through xcb and Wayland beside Qt.
+  for dep in libxcb1 libxcb-xkb1 libwayland-client0; do
+    depends_on "$module_deb" "$dep" || fail "the module package does not depend on $dep (the layer's window-system calls)"
+  done
   depends_on "$module_deb" fonts-liberation2 || fail "the module package does not bring the form's fonts"
   dpkg-deb -f "$module_deb" Recommends | matches -w qt6-wayland || fail "the module package does not recommend qt6-wayland"
   depends_on "$dev_deb" qt6-base-dev || fail "the development package does not bring Qt's development files"

@@ -7,8 +7,8 @@
 set -euo pipefail
 cpack=$1 build=$(realpath "$2") allowed=$3 sanitize=$4
 
-if [ "$sanitize" = 1 ]; then echo "skipped: sanitizer builds are not packaged"; exit 77; fi
-if ! command -v lintian >/dev/null; then echo "skipped: lintian is not installed"; exit 77; fi
+if [ "$sanitize" = 1 ]; then echo "SKIPPED: sanitizer builds are not packaged"; exit 77; fi
+if ! command -v lintian >/dev/null; then echo "SKIPPED: lintian is not installed"; exit 77; fi
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/mox-lintian.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
@@ -21,7 +21,8 @@ allowed_tags=$(sed -e 's/#.*//' -e 's/[[:space:]].*//' "$allowed" | { grep -v '^
 status=0
 for deb in "${debs[@]}"; do
   # lintian exits 1 when it reports an error, an accepted one included.
-  lintian --tag-display-limit 0 "$deb" >"$tmp/lintian.out" 2>/dev/null || true
+  # lintian's own temporary files (mldbm-elf-*) go with ours: it leaves some behind.
+  TMPDIR=$tmp lintian --tag-display-limit 0 "$deb" >"$tmp/lintian.out" 2>/dev/null || true
   # "E: package: tag [detail]"; lintian's own notes have no such shape.
   tags=$(sed -n 's/^[EW]: [^:]*: \([^ ]*\).*/\1/p' "$tmp/lintian.out" | sort -u)
   unlisted=$(comm -23 <(echo "$tags" | grep -v '^$' || true) <(echo "$allowed_tags"))

@@ -98,17 +98,4 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"ElevenWithALetterInFrontAsksNobody", "A1144477735", "A1144477735", "", false, {}},
         OrderCase{"TwelveWithALetterAsksNobody", "12ABC34501DE", "", "12ABC34501DE", false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(RepeatedDigits, TheTwentyTextsAndNothingElse) {
-  int count = 0;
-  for (char d = '0'; d <= '9'; ++d)
-    for (size_t len : {size_t{11}, size_t{14}}) {
-      EXPECT_TRUE(validation::IsRepeatedDigitText(std::string(len, d)));
-      ++count;
-    }
-  EXPECT_EQ(count, 20);
-  EXPECT_FALSE(validation::IsRepeatedDigitText(std::string(12, '1')));
-  EXPECT_FALSE(validation::IsRepeatedDigitText("11111111121"));
-  EXPECT_FALSE(validation::IsRepeatedDigitText(std::string(11, 'a')));
-}
 }  // namespace

@@ -12,6 +12,7 @@ std::string Joined(const std::vector<std::string>& texts, const std::vector<int3
 std::string CaptureLog::Entry::ScriptedLine() const {
   switch (kind) {
     case Kind::Dialog: return "dialog: " + texts.at(0);
+    case Kind::Answered: return {};  // never printed: see Scripted()
     case Kind::BusyOn: return "busy on: " + Joined(texts, numbers);
     case Kind::BusyOff: return "busy off";
     case Kind::Pinpad: return "pinpad: " + Joined(texts, numbers);
@@ -26,6 +27,10 @@ std::string CaptureLog::Entry::ScriptedLine() const {
 
 void CaptureLog::Dialog(const AnsiString& text) {
   sink_({Entry::Kind::Dialog, {text.ToUtf8()}, {}});
+}
+
+void CaptureLog::Answered(bool yes) {
+  sink_({Entry::Kind::Answered, {yes ? "Sim" : "N\u00e3o"}, {}});
 }
 
 void CaptureLog::BusyOn(const AnsiString& text, int32_t a, int32_t b) {

@@ -17,9 +17,20 @@ class CaptureLog {
   enum class Stream { Out, Err };
 
   struct Entry {
-    enum class Kind { Dialog, BusyOn, BusyOff, Pinpad, PinpadReturned, FormTakesOver, FiscalReports, Returned, Error };
+    enum class Kind {
+      Dialog,
+      Answered,
+      BusyOn,
+      BusyOff,
+      Pinpad,
+      PinpadReturned,
+      FormTakesOver,
+      FiscalReports,
+      Returned,
+      Error
+    };
     Kind kind;
-    // Dialog, BusyOn, Returned: the text; Pinpad: its five texts;
+    // Dialog, BusyOn, Returned: the text; Answered: "Sim" or "Não"; Pinpad: its five texts;
     // PinpadReturned: the status (as --pinpad writes it), then the text;
     // Error: the exception's class, then its message.
     std::vector<std::string> texts;
@@ -27,6 +38,9 @@ class CaptureLog {
     std::vector<int32_t> numbers;
 
     Stream stream() const { return kind == Kind::Returned ? Stream::Out : Stream::Err; }
+    // Whether a scripted run prints it: not the answer to a question, which
+    // --answer already gives there.
+    bool Scripted() const { return kind != Kind::Answered; }
     // The line a scripted run prints, e.g. "busy on: TEXT|3|4".
     std::string ScriptedLine() const;
   };
@@ -35,6 +49,8 @@ class CaptureLog {
   explicit CaptureLog(Sink sink) : sink_(std::move(sink)) {}
 
   void Dialog(const AnsiString& text);
+  // The answer to the question the last Dialog asked: true "Sim", false "Não".
+  void Answered(bool yes);
   void BusyOn(const AnsiString& text, int32_t a, int32_t b);
   void BusyOff();
   void Pinpad(const AnsiString& t1, const AnsiString& t2, const AnsiString& t3, const AnsiString& t4,

@@ -23,6 +23,7 @@ QString Quoted(const std::string& text) {
 QString Described(const CaptureLog::Entry& e) {
   switch (e.kind) {
     case Kind::Dialog: return QStringLiteral("Diálogo: %1").arg(Quoted(e.texts.at(0)));
+    case Kind::Answered: return QStringLiteral("Resposta: %1").arg(QString::fromStdString(e.texts.at(0)));
     case Kind::BusyOn:
       return QStringLiteral("Indicador de espera ligado: %1, valores %2 e %3")
           .arg(Quoted(e.texts.at(0)))
@@ -120,7 +121,7 @@ void CaptureLogView::Clear() {
 QStringList CaptureLogView::Lines(CaptureLog::Stream stream) const {
   QStringList lines;
   for (const auto& e : entries_)
-    if (e.stream() == stream) lines << QString::fromStdString(e.ScriptedLine());
+    if (e.Scripted() && e.stream() == stream) lines << QString::fromStdString(e.ScriptedLine());
   return lines;
 }
 

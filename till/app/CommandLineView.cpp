@@ -30,6 +30,22 @@ CommandLineView::CommandLineView(QWidget* parent)
 void CommandLineView::SetCommand(const QString& command, const QString& note) {
   command_->setPlainText(command);
   note_->setText(note);
+  ReserveNoteRoom();
+}
+
+void CommandLineView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ReserveNoteRoom();
+}
+
+void CommandLineView::ReserveNoteRoom() {
+  if (!isVisible()) return;  // laid out once shown, at its real width
+  const QRect line(0, 0, width(), 0);
+  auto height = [&](const QString& text) {
+    return text.isEmpty() ? 0 : note_->fontMetrics().boundingRect(line, Qt::TextWordWrap, text).height();
+  };
+  if (height(note_->text()) >= height(tallestNote_)) tallestNote_ = note_->text();
+  note_->setMinimumHeight(height(tallestNote_));
 }
 
 QString CommandLineView::Command() const {

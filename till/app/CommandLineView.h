@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class QResizeEvent;
 class QPlainTextEdit;
 
 // The shell command that repeats the window's settings as a scripted run,
@@ -15,7 +16,15 @@ class CommandLineView : public QWidget {
   void SetCommand(const QString& command, const QString& note);
   QString Command() const;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  // Keeps the room of the tallest note shown so far at this width, so that
+  // a shorter one leaves the view's height, and the log above it, as it was.
+  void ReserveNoteRoom();
+
   QPlainTextEdit* command_;
   QLabel* note_;
+  QString tallestNote_;
 };

@@ -62,6 +62,8 @@ HostServices::HostServices(CaptureLog& log, Presentation presentation, void* pac
     log_.Pinpad(t1, t2, t3, t4, t5, value);
     if (pinpad_.kind == PinpadBehaviour::Kind::Window) {
       PinpadWindow window({t1.ToUnicode(), t2.ToUnicode(), t3.ToUnicode(), t4.ToUnicode(), t5.ToUnicode()});
+      // The waiting text stays readable beside the PIN pad.
+      if (busy_) window.StandClearOf(busy_->frameGeometry());
       const bool entered = window.exec() == QDialog::Accepted;
       const int32_t status = entered ? 0 : 5;
       const AnsiString digits = AnsiString::FromUnicode(window.Digits());
@@ -95,7 +97,10 @@ void HostServices::InstallMensagemPresenter() {
     log_.Dialog(m.Texto);
     const bool question = m.Tipo == tmPergunta || m.SimNao == AnsiString("S");
     if (presentation_ == Presentation::Scripted) return question ? answer_.value_or(false) : true;
-    if (question && answer_) return *answer_;
+    if (question && answer_) {
+      log_.Answered(*answer_);
+      return *answer_;
+    }
     // The built-in dialog shows it: step aside for this one call.
     SetMensagemPresenter(nullptr);
     struct Reinstall {
@@ -103,7 +108,10 @@ void HostServices::InstallMensagemPresenter() {
       ~Reinstall() { host->InstallMensagemPresenter(); }
     } reinstall{this};
     const bool answered = Mensagem(m.Texto, m.Detalhe, m.Bipe, m.SimNao, m.Tipo, m.Padrao, m.Titulo, m.Tempo, m.Dados);
-    if (question) screenAnswer_ = answered;
+    if (question) {
+      screenAnswer_ = answered;
+      log_.Answered(answered);
+    }
     return answered;
   });
 }

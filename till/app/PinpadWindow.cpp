@@ -1,9 +1,13 @@
 #include "PinpadWindow.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -62,6 +66,22 @@ PinpadWindow::PinpadWindow(const QStringList& connection) : display_(new QLabel(
   connect(entra, &QPushButton::clicked, this, &QDialog::accept);
   layout->addLayout(grid);
   setFocusPolicy(Qt::StrongFocus);
+}
+
+void PinpadWindow::StandClearOf(const QRect& area) {
+  // Room for a window manager's title bar and borders around the window.
+  constexpr int kFrame = 48, kGap = 16;
+  const QScreen* screen = QGuiApplication::screenAt(area.center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  const QRect room = screen->availableGeometry();
+  adjustSize();
+  const QSize framed = size() + QSize(kFrame / 3, kFrame);
+  const int x = std::clamp(area.center().x() - framed.width() / 2, room.left(), room.right() - framed.width());
+  if (area.bottom() + kGap + framed.height() <= room.bottom()) return move(x, area.bottom() + kGap);
+  if (area.top() - kGap - framed.height() >= room.top()) return move(x, area.top() - kGap - framed.height());
+  const int y = std::clamp(area.top(), room.top(), room.bottom() - framed.height());
+  if (area.right() + kGap + framed.width() <= room.right()) return move(area.right() + kGap, y);
+  move(std::max(room.left(), area.left() - kGap - framed.width()), y);
 }
 
 QString PinpadWindow::Shown() const {

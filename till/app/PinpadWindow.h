@@ -17,6 +17,9 @@ class PinpadWindow : public QDialog {
   QString Digits() const { return digits_; }
   // What the display shows: one '*' per digit keyed.
   QString Shown() const;
+  // Places the window, before it shows, clear of `area` (a window's frame on
+  // the screen): below it, else above it, else beside it, on that screen.
+  void StandClearOf(const QRect& area);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

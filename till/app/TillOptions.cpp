@@ -15,8 +15,8 @@ bool ParseInt(const std::string& s, long long& out) {
 }  // namespace
 
 const char* TillUsage() {
-  return "usage: till [--package PATH] [--params COUNT] [--param N=VALUE]... [--tef] [--grouped] [--keys SCRIPT]\n"
-         "            [--answer yes|no] [--caps-lock on|off] [--repeat N] [--screenshot FILE]\n"
+  return "usage: till [--package PATH] [--params COUNT] [--param N=VALUE]... [--tef] [--grouped] [--high-contrast]\n"
+         "            [--keys SCRIPT] [--answer yes|no] [--caps-lock on|off] [--repeat N] [--screenshot FILE]\n"
          "            [--pinpad STATUS[:TEXT]] [--pinpad-error MESSAGE]\n"
          "\n"
          "  --package PATH         the package to load (default: the one beside the till's libraries)\n"
@@ -24,6 +24,7 @@ const char* TillUsage() {
          "  --param N=VALUE        value N: TEXT, s:TEXT, i:INT, d:DOUBLE, b:true|false, null or empty\n"
          "  --tef                  value 7 \"S\" and value 11 \"T\": the PIN-pad path\n"
          "  --grouped              the optional value 17 as 1: the entry shown grouped (529.982.247-25)\n"
+         "  --high-contrast        the optional value 18 as \"S\": the form and its dialogs in high contrast\n"
          "  --keys SCRIPT          run scripted: each character as its key; {Enter}, {tap:NAME}, {wait:MS}, ...\n"
          "  --answer yes|no        the answer to the module's questions (default no)\n"
          "  --caps-lock on|off     Caps Lock at the start of each capture\n"
@@ -50,7 +51,7 @@ std::optional<TillOptions> ParseTillOptions(const std::vector<std::string>& args
   TillOptions o;
   int count = Cli_Mox04526::kHostValueCount;
   std::vector<std::pair<long long, Variant>> overrides;
-  bool tef = false, grouped = false;
+  bool tef = false, grouped = false, highContrast = false;
   std::optional<PinpadBehaviour> answer, failure;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -92,6 +93,8 @@ std::optional<TillOptions> ParseTillOptions(const std::vector<std::string>& args
       tef = true;
     } else if (a == "--grouped") {
       grouped = true;
+    } else if (a == "--high-contrast") {
+      highContrast = true;
     } else if (a == "--keys") {
       if (!next(v)) return std::nullopt;
       o.keys = v;
@@ -139,6 +142,11 @@ std::optional<TillOptions> ParseTillOptions(const std::vector<std::string>& args
   if (grouped) {
     count = std::max(count, kGrouped + 1);
     overrides.emplace(overrides.begin(), kGrouped, Variant(int32_t{1}));
+  }
+  constexpr int kHighContrast = Cli_Mox04526::HostValueIndex("highContrast");
+  if (highContrast) {
+    count = std::max(count, kHighContrast + 1);
+    overrides.emplace(overrides.begin(), kHighContrast, Variant(AnsiString("S")));
   }
   o.params = DefaultParams(count, tef);
   for (auto& [index, value] : overrides) {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "CaptureLogView.h"
@@ -17,6 +18,7 @@
 #include "PinpadEditor.h"
 #include "TillCommandLine.h"
 #include "vcl/Keyboard.h"
+#include "vcl/ModalOwner.h"
 
 namespace {
 // Room left for a window manager's title bar and borders.
@@ -161,5 +163,15 @@ void TillWindow::Capture() {
   // An answer given on screen goes into the command line, so it repeats this run.
   screenAnswer_ = host_.ScreenAnswer();
   SettingsChanged();
+  // The keyboard goes back to the key, however the capture was started (a
+  // click, its shortcut from a field) and whatever window it ended in; with
+  // no window manager nobody else gives it back.
+  capture_->setFocus(Qt::OtherFocusReason);
+  TakeInputFocus(this);
+  // Again once the module's last window is gone: a window manager that
+  // gives the focus to another window as it unmaps may answer after us.
+  QTimer::singleShot(50, this, [this] {
+    if (!isActiveWindow()) TakeInputFocus(this);
+  });
   if (!screenshot_.empty()) grab().save(QString::fromStdString(screenshot_));
 }

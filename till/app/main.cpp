@@ -96,6 +96,7 @@ class ScriptDriver {
 
 // Scripted: stdout gets the returned text, stderr the rest, each line at once.
 void Print(const CaptureLog::Entry& entry) {
+  if (!entry.Scripted()) return;
   FILE* out = entry.stream() == CaptureLog::Stream::Out ? stdout : stderr;
   std::fprintf(out, "%s\n", entry.ScriptedLine().c_str());
   std::fflush(out);

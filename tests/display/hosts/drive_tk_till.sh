@@ -11,7 +11,8 @@ cpf=52998224725
 out=$(mktemp)
 err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
-python3 "$1" "$2" >"$out" 2>"$err" &
+# -B: no __pycache__ written beside the binding in the source tree.
+python3 -B "$1" "$2" >"$out" 2>"$err" &
 host=$!
 fail() {
   echo "FAIL: $*"

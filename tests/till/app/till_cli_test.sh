@@ -62,6 +62,10 @@ expect_stderr "dialog: Número de CPF/CNPJ inválido."
 run "grouped on request, returned as typed" 0 "12ABC34501DE35" -- --grouped --keys '12abc34501de35{Enter}'
 expect_stderr
 
+run "high contrast on request, with the entry grouped" 0 "52998224725" -- --high-contrast --grouped \
+  --keys '52998224725{Enter}'
+expect_stderr
+
 run "letter keys tapped in either case" 0 "AA345678000114" -- \
   --keys '{tap:sbta}{tap:sbtShift}{tap:sbta}345678000114{Enter}'
 expect_stderr

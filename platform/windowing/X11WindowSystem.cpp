@@ -1,11 +1,14 @@
-#include "X11Input_p.h"
+#include "X11WindowSystem_p.h"
 
 #include <QGuiApplication>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 
-#if QT_CONFIG(xcb) && __has_include(<xcb/xcb.h>)
-#define VCL_HAVE_XCB
 #include <xcb/xcb.h>
-#endif
+// xkb.h names a field "explicit"; it is never read here.
+#define explicit xkb_explicit
+#include <xcb/xkb.h>
+#undef explicit
 
 #include <cstdlib>
 #include <cstring>
@@ -13,9 +16,8 @@
 #include <utility>
 #include <vector>
 
-namespace X11Input {
+namespace Windowing {
 
-#ifdef VCL_HAVE_XCB
 namespace {
 xcb_connection_t* Connection() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -32,30 +34,51 @@ struct Owned {
   Owned& operator=(const Owned&) = delete;
   ~Owned() { std::free(reply); }
 };
-}  // namespace
 
-bool Available() {
-  return Connection() != nullptr;
+// X11 window ids are 32 bits; a larger number names no window.
+bool IsWindowId(WId window) {
+  return window != 0 && window <= 0xFFFFFFFFu;
 }
 
-namespace {
+bool IsRootWindow(xcb_connection_t* c, xcb_window_t window) {
+  for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it))
+    if (it.data->root == window) return true;
+  return false;
+}
+
 // The window's attributes, or no reply for a window the server does not have.
 Owned<xcb_get_window_attributes_reply_t> Attributes(WId window) {
   xcb_connection_t* c = Connection();
-  if (!c || window == 0 || window > 0xFFFFFFFFu) return Owned<xcb_get_window_attributes_reply_t>{nullptr};
+  if (!c || !IsWindowId(window)) return Owned<xcb_get_window_attributes_reply_t>{nullptr};
   xcb_generic_error_t* error = nullptr;
   Owned<xcb_get_window_attributes_reply_t> a{
       xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(window)), &error)};
   std::free(error);
   return a;
 }
+
+// `onlyIfExists`: none where no client has made it yet.
+xcb_atom_t Atom(xcb_connection_t* c, const char* name, bool onlyIfExists = false) {
+  Owned<xcb_intern_atom_reply_t> a{xcb_intern_atom_reply(
+      c, xcb_intern_atom(c, onlyIfExists, static_cast<uint16_t>(std::strlen(name)), name), nullptr)};
+  return a.reply ? a.reply->atom : xcb_atom_t(XCB_NONE);
+}
 }  // namespace
 
-bool WindowExists(WId window) {
+bool X11WindowSystem::Connected() const {
+  return Connection() != nullptr;
+}
+
+bool X11WindowSystem::WindowExists(WId window) const {
   return Attributes(window).reply != nullptr;
 }
 
-bool Viewable(WId window) {
+bool X11WindowSystem::IsRoot(WId window) const {
+  xcb_connection_t* c = Connection();
+  return c && IsWindowId(window) && IsRootWindow(c, static_cast<xcb_window_t>(window));
+}
+
+bool X11WindowSystem::Viewable(WId window) const {
   const Owned<xcb_get_window_attributes_reply_t> a = Attributes(window);
   return a.reply && a.reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
@@ -74,12 +97,6 @@ std::optional<TTree> Tree(xcb_connection_t* c, xcb_window_t w) {
   const xcb_window_t* children = xcb_query_tree_children(t.reply);
   tree.children.assign(children, children + xcb_query_tree_children_length(t.reply));
   return tree;
-}
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name, bool onlyIfExists) {
-  Owned<xcb_intern_atom_reply_t> a{xcb_intern_atom_reply(
-      c, xcb_intern_atom(c, onlyIfExists, static_cast<uint16_t>(std::strlen(name)), name), nullptr)};
-  return a.reply ? a.reply->atom : xcb_atom_t(XCB_NONE);
 }
 
 bool HasProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property) {
@@ -104,18 +121,9 @@ xcb_window_t ClientBelow(xcb_connection_t* c, xcb_window_t w, xcb_atom_t wmState
 }
 }  // namespace
 
-bool IsRoot(WId window) {
+WId X11WindowSystem::TopLevelClient(WId window) const {
   xcb_connection_t* c = Connection();
-  if (!c) return false;
-  for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it))
-    if (it.data->root == window) return true;
-  return false;
-}
-
-WId TopLevelClient(WId window) {
-  xcb_connection_t* c = Connection();
-  if (!c || window == 0 || window > 0xFFFFFFFFu || IsRoot(window)) return 0;
-  // WM_STATE exists once a window manager has managed a window; without it no window has one.
+  if (!c || !IsWindowId(window) || IsRoot(window)) return 0;
   const xcb_atom_t wmState = Atom(c, "WM_STATE", true);
   xcb_window_t w = static_cast<xcb_window_t>(window);
   for (;;) {
@@ -131,7 +139,7 @@ WId TopLevelClient(WId window) {
   }
 }
 
-bool WindowManagerRunning() {
+bool X11WindowSystem::WindowManagerRuns() const {
   xcb_connection_t* c = Connection();
   if (!c) return false;
   for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it)) {
@@ -142,18 +150,15 @@ bool WindowManagerRunning() {
   return false;
 }
 
-WId Focus() {
+WId X11WindowSystem::Focus() const {
   xcb_connection_t* c = Connection();
   if (!c) return 0;
   Owned<xcb_get_input_focus_reply_t> f{xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)};
-  if (!f.reply || f.reply->focus <= XCB_INPUT_FOCUS_POINTER_ROOT) return 0;
-  const xcb_setup_t* setup = xcb_get_setup(c);
-  for (auto it = xcb_setup_roots_iterator(setup); it.rem; xcb_screen_next(&it))
-    if (it.data->root == f.reply->focus) return 0;
+  if (!f.reply || f.reply->focus <= XCB_INPUT_FOCUS_POINTER_ROOT || IsRootWindow(c, f.reply->focus)) return 0;
   return f.reply->focus;
 }
 
-bool SetFocus(WId window) {
+bool X11WindowSystem::SetFocus(WId window) {
   xcb_connection_t* c = Connection();
   if (!c || !Viewable(window)) return false;
   xcb_generic_error_t* error = xcb_request_check(
@@ -162,12 +167,12 @@ bool SetFocus(WId window) {
   return error == nullptr;
 }
 
-bool Grab(WId window) {
+bool X11WindowSystem::Grab(QWindow* window) {
   xcb_connection_t* c = Connection();
-  if (!c) return false;
-  const auto w = static_cast<xcb_window_t>(window);
-  // No event mask: a press or motion over another client's window is
-  // reported to nobody, so that client never sees or replays it.
+  if (!c || !window) return false;
+  const auto w = static_cast<xcb_window_t>(window->winId());
+  // owner_events: the application's own windows (the form's keys, a dialog
+  // over it) get their taps as usual.
   Owned<xcb_grab_pointer_reply_t> pointer{xcb_grab_pointer_reply(
       c, xcb_grab_pointer(c, 1, w, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
       nullptr)};
@@ -182,7 +187,7 @@ bool Grab(WId window) {
   return true;
 }
 
-void Ungrab() {
+void X11WindowSystem::Ungrab() {
   xcb_connection_t* c = Connection();
   if (!c) return;
   xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
@@ -190,61 +195,37 @@ void Ungrab() {
   xcb_flush(c);
 }
 
-void KeepAbove(WId window) {
+void X11WindowSystem::KeepAbove(QWindow* window) {
   xcb_connection_t* c = Connection();
-  if (!c) return;
-  auto atom = [c](const char* name) {
-    Owned<xcb_intern_atom_reply_t> a{
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr)};
-    return a.reply ? a.reply->atom : xcb_atom_t(XCB_NONE);
-  };
-  const xcb_atom_t state = atom("_NET_WM_STATE"), above = atom("_NET_WM_STATE_ABOVE");
+  if (!c || !window) return;
+  // A window manager reads a state change of a mapped window only from a
+  // message (_NET_WM_STATE_ABOVE); without one nothing happens.
+  const xcb_atom_t state = Atom(c, "_NET_WM_STATE"), above = Atom(c, "_NET_WM_STATE_ABOVE");
   if (state == XCB_NONE || above == XCB_NONE) return;
   xcb_client_message_event_t m{};
   m.response_type = XCB_CLIENT_MESSAGE;
   m.format = 32;
-  m.window = static_cast<xcb_window_t>(window);
+  m.window = static_cast<xcb_window_t>(window->winId());
   m.type = state;
   m.data.data32[0] = 1;  // add
   m.data.data32[1] = above;
   m.data.data32[3] = 1;  // from an application
-  const xcb_setup_t* setup = xcb_get_setup(c);
-  for (auto it = xcb_setup_roots_iterator(setup); it.rem; xcb_screen_next(&it))
+  for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it))
     xcb_send_event(c, 0, it.data->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&m));
   xcb_flush(c);
 }
 
-#else
-bool Available() {
-  return false;
+std::optional<bool> X11WindowSystem::CapsLock() const {
+  xcb_connection_t* c = Connection();
+  if (!c) return std::nullopt;
+  // Qt's xcb platform has the extension in use on its connection.
+  xcb_generic_error_t* error = nullptr;
+  Owned<xcb_xkb_get_state_reply_t> state{
+      xcb_xkb_get_state_reply(c, xcb_xkb_get_state(c, XCB_XKB_ID_USE_CORE_KBD), &error)};
+  std::free(error);
+  if (!state.reply) return std::nullopt;
+  return (state.reply->lockedMods & XCB_MOD_MASK_LOCK) != 0;
 }
-bool WindowExists(WId) {
-  return false;
-}
-bool Viewable(WId) {
-  return false;
-}
-bool IsRoot(WId) {
-  return false;
-}
-WId TopLevelClient(WId) {
-  return 0;
-}
-bool WindowManagerRunning() {
-  return false;
-}
-WId Focus() {
-  return 0;
-}
-bool SetFocus(WId) {
-  return false;
-}
-bool Grab(WId) {
-  return false;
-}
-void Ungrab() {}
-void KeepAbove(WId) {}
-#endif
 
-}  // namespace X11Input
+}  // namespace Windowing

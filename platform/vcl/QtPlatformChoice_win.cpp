@@ -1,9 +1,9 @@
-// The platform a till without a Qt application gets, on Windows: the first
+// The platform an application made for a till gets, on Windows: the first
 // name of QT_QPA_PLATFORM that can start, or "windows" with none named. The
 // windows platform needs an interactive session with a desktop the process
 // may draw on: services run in session 0, which has none a user sees, and
 // there Qt would make a form nobody can reach.
-#include "PlatformProbe.h"
+#include "vcl/QtPlatformChoice.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,13 +13,10 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "CallError.h"
-#include "ThisLibrary.h"
+#include "vcl/VclErrors.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
-
-namespace MoxC {
 
 namespace {
 // Whether one of the folders Qt reads for plug-ins holds the platform's.
@@ -51,14 +48,14 @@ bool HasVisibleDesktop() {
   return true;
 }
 
-void RefuseNoDesktop() {
+[[noreturn]] void RefuseNoDesktop() {
   if (SessionOfProcess() == 0)
-    Refuse(MOX_E_NO_APPLICATION,
-           "Não há tela para exibir o formulário de captura: o processo roda na sessão 0 do Windows (um "
-           "serviço), que não tem área de trabalho para o usuário; o caixa deve rodar na sessão do usuário");
-  Refuse(MOX_E_NO_APPLICATION,
-         "Não há tela para exibir o formulário de captura: a sessão do Windows não tem uma área de trabalho "
-         "visível que aceite entrada");
+    throw EInvalidOperation(AnsiString::FromUtf8(
+        "Não há tela para exibir o formulário de captura: o processo roda na sessão 0 do Windows (um "
+        "serviço), que não tem área de trabalho para o usuário; o caixa deve rodar na sessão do usuário"));
+  throw EInvalidOperation(AnsiString::FromUtf8(
+      "Não há tela para exibir o formulário de captura: a sessão do Windows não tem uma área de trabalho "
+      "visível que aceite entrada"));
 }
 
 bool CanStart(const std::string& key) {
@@ -73,20 +70,18 @@ bool CanStart(const std::string& key) {
 }  // namespace
 
 // Windows' platforms hold no connection of the probe's while Qt starts.
-struct TPlatformChoice::Held {};
+struct TQtPlatformChoice::Held {};
 
-TPlatformChoice::TPlatformChoice(std::string platform, std::unique_ptr<Held> held)
-    : platform_(std::move(platform)), held_(std::move(held)) {}
-TPlatformChoice::TPlatformChoice(TPlatformChoice&&) noexcept = default;
-TPlatformChoice::~TPlatformChoice() = default;
+TQtPlatformChoice::TQtPlatformChoice(std::string platform, std::string reason, std::unique_ptr<Held> held)
+    : platform_(std::move(platform)), reason_(std::move(reason)), held_(std::move(held)) {}
+TQtPlatformChoice::TQtPlatformChoice(TQtPlatformChoice&&) noexcept = default;
+TQtPlatformChoice::~TQtPlatformChoice() = default;
 
-TPlatformChoice ChoosePlatform() {
-  // Qt's plug-ins sit beside this library (platforms\qwindows.dll), as
-  // windeployqt lays them out beside a program: the till's program may be
-  // anywhere.
-  QCoreApplication::addLibraryPath(QString::fromStdWString(ThisLibraryFolder()));
+// Every Windows till is a Windows client: the kind of window it named changes nothing.
+TQtPlatformChoice ChooseQtPlatform(TTillWindowKind) {
   const char* value = std::getenv("QT_QPA_PLATFORM");
-  std::string named = value && *value ? value : "windows";
+  const bool listed = value && *value;
+  std::string named = listed ? value : "windows";
   std::size_t start = 0;
   while (start <= named.size()) {
     std::size_t end = named.find(';', start);
@@ -95,11 +90,11 @@ TPlatformChoice ChoosePlatform() {
     start = end + 1;
     std::string key = platform.substr(0, platform.find(':'));
     for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (!key.empty() && CanStart(key)) return TPlatformChoice(platform, nullptr);
+    if (!key.empty() && CanStart(key))
+      return TQtPlatformChoice(platform, key + (listed ? " (QT_QPA_PLATFORM)" : " (a área de trabalho do Windows)"),
+                               nullptr);
   }
-  Refuse(MOX_E_NO_APPLICATION,
-         "Não há tela para exibir o formulário de captura: nenhuma plataforma de QT_QPA_PLATFORM pôde ser "
-         "aberta (a interface C abre windows, offscreen e minimal)");
+  throw EInvalidOperation(AnsiString::FromUtf8(
+      "Não há tela para exibir o formulário de captura: nenhuma plataforma de QT_QPA_PLATFORM pôde ser "
+      "aberta (a interface C abre windows, offscreen e minimal)"));
 }
-
-}  // namespace MoxC

@@ -24,7 +24,7 @@ struct TLayoutLanes {
   uint32_t capitalsOnly;  // 'L'
 };
 
-constexpr std::array<TLayoutLanes, kKindCount> kLanes = [] {
+constexpr std::array<TLayoutLanes, kKindCount> kLayoutLanes = [] {
   std::array<TLayoutLanes, kKindCount> lanes{};
   for (std::size_t k = 0; k < kKindCount; ++k) {
     char c[kMaxIdentifierLength] = {};
@@ -51,7 +51,7 @@ struct TRowsOfLength {
 constexpr std::array<TRowsOfLength, kMaxIdentifierLength + 1> kRowsOfLength = [] {
   std::array<TRowsOfLength, kMaxIdentifierLength + 1> byLength{};
   for (std::size_t k = 0; k < kKindCount; ++k) {
-    TRowsOfLength& of = byLength[kLanes[k].length];
+    TRowsOfLength& of = byLength[kLayoutLanes[k].length];
     of.rows[of.count++] = static_cast<uint8_t>(k);
   }
   return byLength;
@@ -99,7 +99,7 @@ struct TLaneClasses {
 // a '9' lane holds a digit, an 'L' lane a capital, an 'A' lane either.
 template <std::size_t K>
 [[gnu::always_inline]] inline bool LanesFitRow(const TLaneClasses& c) {
-  constexpr TLayoutLanes lanes = kLanes[K];
+  constexpr TLayoutLanes lanes = kLayoutLanes[K];
   constexpr uint32_t either = 0xFFFF & ~(lanes.digitsOnly | lanes.capitalsOnly);
   return ((c.digits & lanes.digitsOnly) | (c.capitals & lanes.capitalsOnly) | ((c.digits | c.capitals) & either)) ==
          0xFFFF;

@@ -55,13 +55,13 @@ using words::kOnes;
 // bytes 0, 2, 4, 6 (the odd positions counted from 1) weigh 2, a product
 // above 9 counting as the sum of its digits (2d - 9); bytes 1, 3, 5, 7 weigh 1.
 constexpr uint64_t kEven = 0x00FF00FF00FF00FFULL;
-constexpr uint64_t kLanes = 0x0001000100010001ULL;
+constexpr uint64_t kPairOnes = 0x0001000100010001ULL;
 constexpr unsigned WeightedSum(uint64_t digits, uint64_t oddMask) {
   const uint64_t e = digits & kEven;
-  const uint64_t fivePlus = ((e + 0x7B * kLanes) >> 7) & kLanes;  // 1 in a lane whose digit is 5..9
+  const uint64_t fivePlus = ((e + 0x7B * kPairOnes) >> 7) & kPairOnes;  // 1 in a lane whose digit is 5..9
   const uint64_t doubled = 2 * e - 9 * fivePlus;
   const uint64_t odd = (digits >> 8) & oddMask;
-  return static_cast<unsigned>(((doubled + odd) * kLanes) >> 48);
+  return static_cast<unsigned>(((doubled + odd) * kPairOnes) >> 48);
 }
 }  // namespace
 

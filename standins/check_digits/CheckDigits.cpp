@@ -1,5 +1,6 @@
 #include "standins/CheckDigits.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -36,27 +37,26 @@ constexpr unsigned CheckDigit(unsigned sum) {
 
 #if defined(__SSE2__) && defined(__x86_64__)
 namespace {
-// The first `Length` characters of `text` (9 to 16) in one SSE register,
-// the rest zero: two word loads, the second overlapping the first and
-// shifted down, so no byte past the text is read.
-template <std::size_t Length>
+// A text of 8 to 16 characters in one SSE register as two words of eight
+// that overlap in the middle, loaded straight from memory: lane j holds
+// character j (j < 8) or n - 16 + j (j >= 8), so no byte past the text is
+// read and every lane holds one of its characters.
 __m128i Load(std::string_view text) {
-  static_assert(Length > 8 && Length <= 16);
-  const std::uint64_t low = words::Load8(text, 0);
-  const std::uint64_t high = words::Load8(text, Length - 8) >> (8 * (16 - Length));
-  return _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<long long>(low)),
-                            _mm_cvtsi64_si128(static_cast<long long>(high)));
+  const auto* at = reinterpret_cast<const __m128i*>(text.data());
+  const auto* back = reinterpret_cast<const __m128i*>(text.data() + text.size() - 8);
+  return _mm_unpacklo_epi64(_mm_loadl_epi64(at), _mm_loadl_epi64(back));
 }
 
-// The bytes of `chars` that lie in lo..hi, as one bit each.
-int InRange(__m128i chars, char lo, char hi) {
-  const __m128i above = _mm_subs_epu8(_mm_sub_epi8(chars, _mm_set1_epi8(lo)), _mm_set1_epi8(static_cast<char>(hi - lo)));
-  return _mm_movemask_epi8(_mm_cmpeq_epi8(above, _mm_setzero_si128()));
+// 0xFF in each byte of `chars` that lies in lo..hi, 0 in the others.
+__m128i InRange(__m128i chars, char lo, char hi) {
+  const __m128i above =
+      _mm_subs_epu8(_mm_sub_epi8(chars, _mm_set1_epi8(lo)), _mm_set1_epi8(static_cast<char>(hi - lo)));
+  return _mm_cmpeq_epi8(above, _mm_setzero_si128());
 }
 
 // Both weighted sums at once: `values` widened to 16 bits and multiplied by
-// each check digit's weights (bytes 0-7 by the first register of a pair,
-// 8-15 by the second). Returns the first sum in bits 0-31, the second in 32-63.
+// each check digit's weights (lanes 0-7 by the first register of a pair,
+// 8-15 by the second).
 struct Sums {
   unsigned first, second;
 };
@@ -68,38 +68,54 @@ Sums WeightedSums(__m128i values, __m128i firstLow, __m128i firstHigh, __m128i s
   // first0+first2, second0+second2, first1+first3, second1+second3; then the two halves added.
   const __m128i pairs = _mm_add_epi32(_mm_unpacklo_epi32(first, second), _mm_unpackhi_epi32(first, second));
   const __m128i sums = _mm_add_epi32(pairs, _mm_unpackhi_epi64(pairs, pairs));
-  return {static_cast<unsigned>(_mm_cvtsi128_si32(sums)),
-          static_cast<unsigned>(_mm_cvtsi128_si32(_mm_shuffle_epi32(sums, 1)))};
+  // No sum reaches 65 536, so the second is read as a 16-bit lane.
+  return {static_cast<unsigned>(_mm_cvtsi128_si32(sums)), static_cast<unsigned>(_mm_extract_epi16(sums, 2))};
 }
+
+// The check digit of every sum the two rules can reach, as its character: a
+// load in place of a division. The sums take each value as at most 42, a
+// 'Z' (what a character the rule refuses gives is unused), so none exceeds
+// the CNPJ's second with every character a 'Z'.
+constexpr unsigned kMaxValue = 'Z' - '0';
+constexpr unsigned kMaxSum = kMaxValue * (6 + 5 + 4 + 3 + 2 + 9 + 8 + 7 + 6 + 5 + 4 + 3 + 2);
+constexpr std::array<char, kMaxSum + 1> kCheckDigitOf = [] {
+  std::array<char, kMaxSum + 1> digits{};
+  for (unsigned sum = 0; sum <= kMaxSum; ++sum) digits[sum] = static_cast<char>('0' + CheckDigit(sum));
+  return digits;
+}();
 }  // namespace
 
 // The characters' values are worked out and summed in SSE registers, both
-// sums at once; for a character the rule refuses they are meaningless and
-// unused.
+// sums at once; the characters the two words share are weighed once, in the
+// first word. The values are capped only to keep the sums in the table,
+// apart from the test of the characters, so that the verdict, which the
+// caller's branch waits for, is a few steps sooner.
 bool IsCpfByCheckDigits(std::string_view text) noexcept {
   if (text.size() != 11) return false;
-  const __m128i chars = Load<11>(text);
-  const bool digits = (InRange(chars, '0', '9') & 0x7FF) == 0x7FF;
-  const __m128i v = _mm_sub_epi8(chars, _mm_set1_epi8('0'));
-  const Sums sums = WeightedSums(v, _mm_setr_epi16(10, 9, 8, 7, 6, 5, 4, 3), _mm_setr_epi16(2, 0, 0, 0, 0, 0, 0, 0),
-                                 _mm_setr_epi16(11, 10, 9, 8, 7, 6, 5, 4), _mm_setr_epi16(3, 2, 0, 0, 0, 0, 0, 0));
-  const bool first = CheckDigit(sums.first) == Value(text[9]);
-  const bool second = CheckDigit(sums.second) == Value(text[10]);
+  const __m128i chars = Load(text);  // lanes 8-15: characters 3-10
+  const __m128i digit = InRange(chars, '0', '9');
+  const bool digits = _mm_movemask_epi8(digit) == 0xFFFF;
+  const __m128i v = _mm_min_epu8(_mm_sub_epi8(chars, _mm_set1_epi8('0')), _mm_set1_epi8(9));
+  const Sums sums = WeightedSums(v, _mm_setr_epi16(10, 9, 8, 7, 6, 5, 4, 3), _mm_setr_epi16(0, 0, 0, 0, 0, 2, 0, 0),
+                                 _mm_setr_epi16(11, 10, 9, 8, 7, 6, 5, 4), _mm_setr_epi16(0, 0, 0, 0, 0, 3, 2, 0));
+  const bool first = kCheckDigitOf[sums.first] == text[9];
+  const bool second = kCheckDigitOf[sums.second] == text[10];
   return digits & first & second;
 }
 
 bool IsCnpjByCheckDigits(std::string_view text) noexcept {
   if (text.size() != 14) return false;
-  const __m128i chars = Load<14>(text);
-  // Twelve digits or capitals, then two digits.
-  const int digits = InRange(chars, '0', '9');
-  const bool allowed = (((digits | InRange(chars, 'A', 'Z')) & 0xFFF) == 0xFFF) & ((digits & 0x3000) == 0x3000);
-  const __m128i v = _mm_sub_epi8(chars, _mm_set1_epi8('0'));
-  const Sums sums = WeightedSums(v, _mm_setr_epi16(5, 4, 3, 2, 9, 8, 7, 6), _mm_setr_epi16(5, 4, 3, 2, 0, 0, 0, 0),
-                                 _mm_setr_epi16(6, 5, 4, 3, 2, 9, 8, 7), _mm_setr_epi16(6, 5, 4, 3, 2, 0, 0, 0));
-  const bool first = CheckDigit(sums.first) == Value(text[12]);
-  const bool second = CheckDigit(sums.second) == Value(text[13]);
-  return allowed & first & second;
+  const __m128i chars = Load(text);  // lanes 8-15: characters 6-13
+  // Twelve digits or capitals (lanes 0-13), then two digits (lanes 14 and 15).
+  const __m128i capitalLanes = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 0);
+  const __m128i allowed = _mm_or_si128(InRange(chars, '0', '9'), _mm_and_si128(InRange(chars, 'A', 'Z'), capitalLanes));
+  const bool fits = _mm_movemask_epi8(allowed) == 0xFFFF;
+  const __m128i v = _mm_min_epu8(_mm_sub_epi8(chars, _mm_set1_epi8('0')), _mm_set1_epi8(kMaxValue));
+  const Sums sums = WeightedSums(v, _mm_setr_epi16(5, 4, 3, 2, 9, 8, 7, 6), _mm_setr_epi16(0, 0, 5, 4, 3, 2, 0, 0),
+                                 _mm_setr_epi16(6, 5, 4, 3, 2, 9, 8, 7), _mm_setr_epi16(0, 0, 6, 5, 4, 3, 2, 0));
+  const bool first = kCheckDigitOf[sums.first] == text[12];
+  const bool second = kCheckDigitOf[sums.second] == text[13];
+  return fits & first & second;
 }
 #else
 bool IsCpfByCheckDigits(std::string_view text) noexcept {

@@ -1,10 +1,6 @@
 #include "vcl/EventGuard.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QWindow>
-
-#include "vcl/ModalDisplay.h"
+#include "EventGuard_p.h"
 
 namespace {
 TExceptionPresenter& Presenter() {
@@ -12,15 +8,15 @@ TExceptionPresenter& Presenter() {
   return presenter;
 }
 
-void DefaultPresenter(const Exception& e) {
-  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Erro"), e.Message().ToUnicode(), QMessageBox::Ok);
-  // Over the window the error happened in, under its title.
-  TModalDisplay display(&box);
-  if (const QString title = display.OwnerTitle(); !title.isEmpty()) box.setWindowTitle(title);
-  box.exec();
+TExceptionPresenter& DefaultPresenter() {
+  static TExceptionPresenter presenter;
+  return presenter;
 }
 }  // namespace
+
+void SetDefaultExceptionPresenter(TExceptionPresenter presenter) {
+  DefaultPresenter() = std::move(presenter);
+}
 
 void SetExceptionPresenter(TExceptionPresenter presenter) {
   Presenter() = std::move(presenter);
@@ -30,8 +26,8 @@ void ShowException(const Exception& e) noexcept {
   try {
     if (Presenter())
       Presenter()(e);
-    else
-      DefaultPresenter(e);
+    else if (DefaultPresenter())
+      DefaultPresenter()(e);
   } catch (...) {
     // A presenter that fails has nowhere left to report to.
   }

@@ -16,8 +16,9 @@ err=$(mktemp)
 pid=
 # The input helpers run as the compositor's user (KWin offers fake input only
 # to a client whose program it can read; mutter's bus is that user's): copied
-# where that user can read them, whoever owns the checkout.
-helpers=$(mktemp -d)
+# where that user can read them, whoever owns the checkout and whatever
+# private TMPDIR the caller runs under.
+helpers=$(mktemp -d /tmp/mox-desktop-input.XXXXXX)
 chmod 755 "$helpers"
 cp "$here/mutter_input.py" "$MOX_DESKTOP_INPUT" "$helpers/" && chmod 755 "$helpers"/*
 finish() {

@@ -51,11 +51,11 @@ shared_folders() {
     [ -d "$d" ] && find "$d" -mindepth 1 -maxdepth 1 -type d 2>/dev/null
   done | sort -u
 }
-# Files git does not track, ignored ones included, outside build/; none
-# where the tree is no git checkout.
+# Files git does not track, ignored ones included, outside build/ (git
+# quotes a path with spaces); none where the tree is no git checkout.
 source_entries() {
   git -C "$SUITE_SOURCE" status --porcelain --ignored --untracked-files=all 2>/dev/null |
-    sed -n 's/^\(??\|!!\) //p' | grep -v '^build/' | sort
+    sed -n 's/^\(??\|!!\) //p' | grep -Ev '^"?build/' | sort
 }
 
 # Whether PID descends from ANCESTOR (PID itself included).

@@ -23,7 +23,8 @@ def skips(junit):
     """(name, reason) of each skipped test, in the log's order."""
     for case in ET.parse(junit).getroot().iter("testcase"):
         out = case.findtext("system-out") or ""
-        printed = re.search(r"^SKIPPED: (.*)$", out, re.M)
+        # A wrapper's "SKIPPED: reason", else GoogleTest's message under "file:line: Skipped".
+        printed = re.search(r"^SKIPPED: (.*?)\r?$", out, re.M) or re.search(r": Skipped\r?\n(.+?)\r?$", out, re.M)
         # A case's own line ("[  SKIPPED ] Suite.Case (0 ms)") or the summary's list
         # of names at the end; not the summary's count ("[  SKIPPED ] 1 test, ...").
         gtest = re.search(r"^\[  SKIPPED \] ([A-Za-z_]\S*)(?: \(.*)?$", out, re.M)

@@ -55,7 +55,7 @@ run_case passed RealDisplay 0 <<<"[       OK ] RealDisplay.CapsLock (5 ms)" && c
 
 # Every designed skip names a preset and a test of the suite, and a reason.
 while IFS='|' read -r preset name reason; do
-  case $preset in default | asan) ;; *) fail "designed-skips: no preset $preset" ;; esac
+  case $preset in default | asan | windows) ;; *) fail "designed-skips: no preset $preset" ;; esac
   [ -n "$name" ] && [ -n "$reason" ] || fail "designed-skips: a line without a test or a reason"
 done < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$here/designed-skips")
 exit $status

@@ -7,12 +7,15 @@
 set -u
 msi=$1
 export WINEPREFIX=$2 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+# Wine leaves its server's folder in TMPDIR: this prefix's goes with it.
+export TMPDIR=$WINEPREFIX.tmp
 here=$(cd "$(dirname "$0")" && pwd)
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-rm -rf "$WINEPREFIX"
+rm -rf "$WINEPREFIX" "$TMPDIR"
+mkdir -p "$TMPDIR"
 cleanup() {
   "$(dirname "$wine")/wineserver" -k 2>/dev/null
-  rm -rf "$WINEPREFIX"
+  rm -rf "$WINEPREFIX" "$TMPDIR"
 }
 trap cleanup EXIT
 "$wine" wineboot -i >/dev/null 2>&1

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "FontWarmup.h"
 #include "FormGeometry.h"
@@ -87,40 +88,31 @@ class Key : public QAbstractButton {
 
     const QImage& picture = !isEnabled() && !offPicture_.isNull() ? offPicture_ : picture_;
     if (look_ == DrawnLook::Lean) {
-      PlaceOnce(picture);
-      if (!picture.isNull()) p.drawImage(placed_.at, picture);
+      // Worked out on the first paint alone: the caption and the pictures never change.
+      if (!placed_) placed_ = Place(picture);
+      if (!picture.isNull()) p.drawImage(placed_->at, picture);
       if (!text().isEmpty()) {
         p.setPen(Rgb(!isEnabled() ? geometry_.offInk : down ? geometry_.downInk : geometry_.ink));
-        p.drawText(placed_.textAt, text());
+        p.drawText(placed_->textAt, text());
       }
       return;
     }
-    const QFontMetricsF metrics(font());
-    const QSizeF t = text().isEmpty() ? QSizeF(0, 0) : QSizeF(metrics.horizontalAdvance(text()), metrics.height());
-    const QSizeF g = picture.isNull() ? QSizeF(0, 0) : QSizeF(picture.size());
-    const qreal gap = g.isEmpty() || t.isEmpty() ? 0 : geometry_.spacing;
-    QPointF at, textAt;
-    if (geometry_.glyphTop) {
-      const qreal y = (height() - (g.height() + gap + t.height())) / 2;
-      at = {(width() - g.width()) / 2, y};
-      textAt = {(width() - t.width()) / 2, y + g.height() + gap};
-    } else {
-      const qreal x = (width() - (g.width() + gap + t.width())) / 2;
-      at = {x, (height() - g.height()) / 2};
-      textAt = {x + g.width() + gap, (height() - t.height()) / 2};
-    }
-    if (!picture.isNull()) p.drawImage(QPointF(qRound(at.x()), qRound(at.y())), picture);
-    if (!t.isEmpty()) {
+    const Placement placed = Place(picture);
+    if (!picture.isNull()) p.drawImage(placed.at, picture);
+    if (placed.hasText) {
       p.setPen(Rgb(!isEnabled() ? geometry_.offInk : down ? geometry_.downInk : geometry_.ink));
-      p.drawText(QPointF(qRound(textAt.x()), qRound(textAt.y()) + metrics.ascent()), text());
+      p.drawText(placed.textAt, text());
     }
   }
 
  private:
-  // Where the picture and the caption go, worked out on the first paint
-  // alone: the caption and the pictures never change.
-  void PlaceOnce(const QImage& picture) {
-    if (placed_.done) return;
+  struct Placement {
+    QPointF at, textAt;  // the picture's corner, the caption's baseline, on whole pixels
+    bool hasText = false;
+  };
+  // Where the picture and the caption go: centred together, the picture
+  // above the caption or before it.
+  Placement Place(const QImage& picture) const {
     const QFontMetricsF metrics(font());
     const QSizeF t = text().isEmpty() ? QSizeF(0, 0) : QSizeF(metrics.horizontalAdvance(text()), metrics.height());
     const QSizeF g = picture.isNull() ? QSizeF(0, 0) : QSizeF(picture.size());
@@ -135,17 +127,14 @@ class Key : public QAbstractButton {
       at = {x, (height() - g.height()) / 2};
       textAt = {x + g.width() + gap, (height() - t.height()) / 2};
     }
-    placed_ = {true, QPointF(qRound(at.x()), qRound(at.y())),
-               QPointF(qRound(textAt.x()), qRound(textAt.y()) + metrics.ascent())};
+    return {QPointF(qRound(at.x()), qRound(at.y())), QPointF(qRound(textAt.x()), qRound(textAt.y()) + metrics.ascent()),
+            !t.isEmpty()};
   }
 
   const ControlGeometry& geometry_;
   const DrawnLook look_;
   const QImage picture_, offPicture_;
-  struct {
-    bool done = false;
-    QPointF at, textAt;
-  } placed_;
+  std::optional<Placement> placed_;
 };
 
 }  // namespace
